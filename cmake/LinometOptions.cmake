@@ -1,0 +1,40 @@
+# One interface target carries the language standard, the warnings and Qt's strictness
+# defines; every library, program, test and benchmark links it.
+add_library(linomet_options INTERFACE)
+target_compile_features(linomet_options INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+target_compile_options(linomet_options INTERFACE -Wall -Wextra -Wpedantic)
+if(LINOMET_WERROR)
+    target_compile_options(linomet_options INTERFACE -Werror)
+endif()
+
+target_compile_definitions(linomet_options INTERFACE
+    QT_NO_KEYWORDS
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_USE_QSTRINGBUILDER
+    QT_STRICT_ITERATORS
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400
+    LINOMET_VERSION="${PROJECT_VERSION}")
+
+if(LINOMET_SANITIZE)
+    set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_compile_options(linomet_options INTERFACE ${sanitize_flags})
+    target_link_options(linomet_options INTERFACE ${sanitize_flags})
+endif()
+
+# add_linomet_library(<folder-target> SOURCES ... [PUBLIC_LIBS ...])
+# A static library named linomet_<name> whose headers are included as "<folder>/<file>.h"
+# from the src root.
+function(add_linomet_library name)
+    cmake_parse_arguments(arg "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(linomet_${name} STATIC ${arg_SOURCES})
+    target_include_directories(linomet_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(linomet_${name} PUBLIC linomet_options ${arg_PUBLIC_LIBS}
+        PRIVATE ${arg_PRIVATE_LIBS})
+endfunction()

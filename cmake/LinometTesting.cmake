@@ -1,0 +1,24 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# add_linomet_test(<name> SOURCES ... LIBS ... [GUI] [LABELS ...])
+# One GoogleTest binary. GUI tests get a main that runs a QApplication on the offscreen
+# platform unless QT_QPA_PLATFORM says otherwise; the others get a QCoreApplication.
+function(add_linomet_test name)
+    cmake_parse_arguments(arg "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    if(arg_GUI)
+        target_link_libraries(${name} PRIVATE linomet_test_main_gui)
+    else()
+        target_link_libraries(${name} PRIVATE linomet_test_main_core)
+    endif()
+    target_link_libraries(${name} PRIVATE linomet_options ${arg_LIBS} GTest::gtest GTest::gmock)
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 120)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS}"
+        ENVIRONMENT "LINOMET_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
