@@ -1,0 +1,289 @@
+#include "app/app.h"
+
+#include "app/application_cursor.h"
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "prefs/easy_prefs.h"
+#include "ruler/ruler.h"
+#include "tracking/timer_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QSessionManager>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Settings are written this long after the last change, so that a crash or a logout that
+// kills the X server first loses at most these seconds.
+constexpr int autosaveDelayMs = 2000;
+
+} // namespace
+
+App::App(std::unique_ptr<Platform> platform, QObject *parent)
+    : QObject(parent)
+    , m_platform(std::move(platform))
+    , m_prefs(std::make_unique<EasyPrefs>())
+    , m_menu(std::make_unique<Menu>())
+    , m_cursor(std::make_unique<ApplicationCursor>())
+{
+    m_menu->setApplicationTarget(this);
+
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(autosaveDelayMs);
+    connect(&m_autosave, &QTimer::timeout, this, &App::saveSettings);
+    connect(m_prefs.get(), &EasyPrefs::changed, this, &App::settingsTouched);
+    for (QStringView mark : { u"OptionsShowMousePosition", u"OptionsGroupRulers" })
+        connect(m_menu->item(mark), &QAction::toggled, this, &App::settingsTouched);
+
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        gui->setQuitOnLastWindowClosed(false);
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this] { saveSettings(); });
+    }
+}
+
+App::~App()
+{
+    // Windows go before the menu and the platform they refer to.
+    for (QPointer<Ruler> *ruler : { &m_hRuler, &m_vRuler })
+        delete ruler->data();
+    delete m_timerWindow.data();
+}
+
+void App::Open()
+{
+    m_tabbed = false;
+    m_activated = true;
+    timerWindow();
+    m_prefs->InitPrefFile(QString::fromLatin1(preferencesFileName));
+    m_ppi = m_prefs->GetPrefDouble(u"ppi"_s, 72);
+
+    const bool ticksOn = m_prefs->GetPrefBoolean(u"ShowMousePosition"_s, true);
+    m_menu->setChecked(u"OptionsShowMousePosition", ticksOn);
+    m_showMousePosition = ticksOn;
+    m_cursor->setCrossHair(ticksOn);
+
+    m_frontMost = m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler()
+                                                                                    : vRuler();
+    // Both rulers exist from here on; they were created hidden and never mapped.
+    vRuler()->setOtherRuler(hRuler());
+    hRuler()->setOtherRuler(vRuler());
+    hRuler()->setActivatingOtherRuler(false);
+    vRuler()->setActivatingOtherRuler(false);
+    vRuler()->setVisible(m_prefs->GetPrefBoolean(u"vRulerVisible"_s, true));
+    hRuler()->setVisible(m_prefs->GetPrefBoolean(u"hRulerVisible"_s, true));
+    if (m_prefs->GetPrefBoolean(u"GroupRulers"_s, true))
+        GroupRulers();
+
+    if (m_prefs->GetPrefBoolean(u"PrefsExist"_s, false)) {
+        showWindow(*m_frontMost);
+    } else {
+        showWindow(*vRuler());
+        showWindow(*hRuler());
+    }
+}
+
+Ruler *App::ruler(QPointer<Ruler> &slot, Orientation orientation)
+{
+    if (!slot && !m_closing) {
+        slot = new Ruler(orientation, *this);
+        watch(slot);
+        slot->open();
+    }
+    return slot;
+}
+
+Ruler *App::hRuler()
+{
+    return ruler(m_hRuler, Orientation::Horizontal);
+}
+
+Ruler *App::vRuler()
+{
+    return ruler(m_vRuler, Orientation::Vertical);
+}
+
+TimerWindow *App::timerWindow()
+{
+    if (!m_timerWindow && !m_closing)
+        m_timerWindow = new TimerWindow(*this);
+    return m_timerWindow;
+}
+
+void App::watch(QWidget *window)
+{
+    window->installEventFilter(this);
+}
+
+bool App::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        settingsTouched();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void App::settingsTouched()
+{
+    if (!m_saving && !m_closing)
+        m_autosave.start();
+}
+
+void App::storeSettings()
+{
+    if (m_frontMost)
+        m_prefs->SetPrefString(u"frontmost"_s, m_frontMost->title());
+    m_prefs->SetPrefBoolean(u"ShowMousePosition"_s, m_menu->isChecked(u"OptionsShowMousePosition"));
+    m_prefs->SetPrefBoolean(u"GroupRulers"_s, m_menu->isChecked(u"OptionsGroupRulers"));
+    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+        if (ruler)
+            ruler->storeSettings();
+    }
+    m_prefs->SetPrefBoolean(u"PrefsExist"_s, true);
+    m_prefs->SetPrefString(u"AppVersion"_s, QCoreApplication::applicationVersion());
+}
+
+bool App::saveSettings()
+{
+    m_saving = true;
+    m_autosave.stop();
+    storeSettings();
+    const bool written = m_prefs->WritePrefsFile();
+    m_saving = false;
+    return written;
+}
+
+void App::quit()
+{
+    if (m_closing)
+        return;
+    if (m_timerWindow)
+        m_timerWindow->stop();
+    m_autosave.stop();
+    saveSettings();
+    m_closing = true;
+    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+        if (ruler)
+            ruler->close();
+    }
+    QCoreApplication::quit();
+}
+
+bool App::anyWindowVisible() const
+{
+    for (const Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+        if (ruler && ruler->isVisible())
+            return true;
+    }
+    return false;
+}
+
+void App::updateActivation()
+{
+    switch (m_platform->focusOwner()) {
+    case FocusOwner::Ours:
+        if (!m_activated)
+            Activate();
+        break;
+    case FocusOwner::OtherProgram:
+        if (m_activated)
+            Deactivate();
+        break;
+    case FocusOwner::Nobody:
+        break;
+    }
+}
+
+void App::Activate()
+{
+    if (m_timerWindow)
+        m_timerWindow->setPeriod(TimerWindow::activePeriodMs);
+    if (!anyWindowVisible() && m_lastRuler)
+        showWindow(*m_lastRuler);
+    m_activated = true;
+}
+
+void App::Deactivate()
+{
+    m_activated = false;
+    if (m_timerWindow)
+        m_timerWindow->setPeriod(TimerWindow::inactivePeriodMs);
+}
+
+void App::activateFromOutside()
+{
+    if (anyWindowVisible() || !m_lastRuler) {
+        if (m_frontMost)
+            showWindow(*m_frontMost);
+    } else {
+        showWindow(*m_lastRuler);
+    }
+}
+
+void App::showWindow(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+    m_platform->bringToFront(window.windowHandle());
+}
+
+void App::hideWindow(QWidget &window)
+{
+    m_platform->hideKeepingFocus(window.windowHandle());
+    window.hide();
+}
+
+void App::setCrossHairCursor(bool crossHair)
+{
+    m_cursor->setCrossHair(crossHair);
+}
+
+void App::ToggleMousePosition()
+{
+    const bool on = !m_menu->isChecked(u"OptionsShowMousePosition");
+    m_menu->setChecked(u"OptionsShowMousePosition", on);
+    m_cursor->setCrossHair(on);
+}
+
+void App::ReturnCursor()
+{
+    m_cursor->setCrossHair(m_menu->isChecked(u"OptionsShowMousePosition"));
+}
+
+void App::ToggleTab()
+{
+    if (m_tabbed) {
+        hRuler()->setVisible(m_tabHRulerVisible);
+        vRuler()->setVisible(m_tabVRulerVisible);
+        m_tabbed = false;
+    } else {
+        m_tabHRulerVisible = hRuler()->isVisible();
+        m_tabVRulerVisible = vRuler()->isVisible();
+        for (Ruler *ruler : { hRuler(), vRuler() })
+            hideWindow(*ruler);
+        m_tabbed = true;
+    }
+}
+
+void App::SetUnitsMenu(const QString &units)
+{
+    static constexpr std::pair<QStringView, QStringView> items[] { { u"pixels", u"UnitsPixels" },
+        { u"inches", u"UnitsInches" }, { u"picas", u"UnitsPicas" }, { u"cm", u"UnitsCm" } };
+    for (const auto &[unit, item] : items)
+        m_menu->setChecked(item, unit == units);
+}
+
+void App::RefreshRulers()
+{
+    hRuler()->refreshScales();
+    vRuler()->refreshScales();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "menu/menu_target.h"
+#include "ruler/ruler_host.h"
+#include "ruler/scales/orientation.h"
+#include "tracking/tracking_host.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class ApplicationCursor;
+class EasyPrefs;
+class Menu;
+class Platform;
+class Ruler;
+class TimerWindow;
+
+// The application: the state every window shares, the start-up and quit sequences, and the
+// commands that concern both rulers. Windows reach it only through their host interfaces.
+class App final : public QObject, public RulerHost, public TrackingHost, public MenuTarget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto preferencesFileName = "Linomet Preferences";
+
+    explicit App(std::unique_ptr<Platform> platform, QObject *parent = nullptr);
+    ~App() override;
+
+    // Start-up: reads the preference file and brings up the windows.
+    void Open();
+    // Quit: saves everything once, closes the windows and leaves the event loop.
+    void quit();
+    // Runs what closing the windows stores, without closing anything, and writes the file.
+    bool saveSettings();
+    // A second launch asked us to come forward.
+    void activateFromOutside();
+
+    // The single instances, created (and opened) on first use and again after a close.
+    Ruler *hRuler();
+    Ruler *vRuler();
+    TimerWindow *timerWindow();
+    Ruler *FrontMost() const { return m_frontMost; }
+    Ruler *LastRuler() const { return m_lastRuler; }
+
+    void Activate();
+    void Deactivate();
+    bool activated() const { return m_activated; }
+
+    void ToggleMousePosition();
+    void ReturnCursor();
+    void ToggleTab();
+    bool Tabbed() const { return m_tabbed; }
+    void RefreshRulers();
+    void GroupRulers() override;
+
+    // Whether any of our named windows (rulers, help, dialogs, converter) is visible.
+    bool anyWindowVisible() const;
+
+    // RulerHost
+    EasyPrefs &prefs() override { return *m_prefs; }
+    Menu &menu() override { return *m_menu; }
+    QColor rulerColor() const override { return RulerColor; }
+    QColor tickColor() const override { return TickColor; }
+    QColor darkTickColor() const override { return DarkTickColor; }
+    double ppi() const override { return m_ppi; }
+    bool showMousePosition() const override { return m_showMousePosition; }
+    void setShowMousePosition(bool show) override { m_showMousePosition = show; }
+    void setCrossHairCursor(bool crossHair) override;
+    void setFrontMost(Ruler &ruler) override { m_frontMost = &ruler; }
+    void setLastRuler(Ruler &ruler) override { m_lastRuler = &ruler; }
+    void setTabbed(bool tabbed) override { m_tabbed = tabbed; }
+    void SetUnitsMenu(const QString &units) override;
+    void showWindow(QWidget &window) override;
+    void hideWindow(QWidget &window) override;
+
+    // TrackingHost
+    void updateActivation() override;
+
+    // MenuTarget
+    bool handleMenu(QStringView item) override;
+    void enableMenuItems(Menu &menu) override;
+
+    Platform &platform() { return *m_platform; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Ruler *ruler(QPointer<Ruler> &slot, Orientation orientation);
+    void storeSettings();
+    void settingsTouched();
+    void watch(QWidget *window);
+
+    const QColor RulerColor { 255, 255, 179 };
+    const QColor TickColor { 140, 140, 120 };
+    const QColor DarkTickColor { 50, 50, 10 };
+    const QColor linkColor { 0, 0, 153 };
+    const QColor alinkColor { 20, 20, 255 };
+
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<EasyPrefs> m_prefs;
+    std::unique_ptr<Menu> m_menu;
+    std::unique_ptr<ApplicationCursor> m_cursor;
+    QPointer<TimerWindow> m_timerWindow;
+    QPointer<Ruler> m_hRuler;
+    QPointer<Ruler> m_vRuler;
+    QPointer<Ruler> m_frontMost;
+    QPointer<Ruler> m_lastRuler;
+
+    bool m_showMousePosition = false;
+    bool m_tabbed = false;
+    bool m_tabHRulerVisible = false;
+    bool m_tabVRulerVisible = false;
+    double m_ppi = 72;
+    bool m_activated = true;
+    bool m_closing = false;
+    bool m_saving = false;
+    QTimer m_autosave;
+};

@@ -1,0 +1,28 @@
+// The application's own menu commands: those that do not belong to the front window.
+
+#include "app/app.h"
+
+#include "menu/menu.h"
+#include "ruler/ruler.h"
+
+bool App::handleMenu(QStringView item)
+{
+    if (item == u"RulerHorizontal")
+        showWindow(*hRuler());
+    else if (item == u"RulerVertical")
+        showWindow(*vRuler());
+    else if (item == u"OptionsGroupRulers")
+        GroupRulers();
+    else if (item == u"OptionsShowMousePosition")
+        ToggleMousePosition();
+    else if (item == u"FileQuit")
+        quit();
+    return false;
+}
+
+void App::enableMenuItems(Menu &menu)
+{
+    for (QStringView item : { u"RulerHorizontal", u"RulerVertical", u"OptionsShowMousePosition",
+             u"OptionsGroupRulers" })
+        menu.setEnabled(item);
+}

@@ -1,0 +1,19 @@
+// Commands that act on both rulers together.
+
+#include "app/app.h"
+
+#include "menu/menu.h"
+#include "ruler/ruler.h"
+
+void App::GroupRulers()
+{
+    const bool grouped = !m_menu->isChecked(u"OptionsGroupRulers");
+    m_menu->setChecked(u"OptionsGroupRulers", grouped);
+    hRuler()->showGrouping(grouped);
+    vRuler()->showGrouping(grouped);
+    // The partner comes forward with the front ruler, now that they belong together.
+    if (grouped)
+        (m_frontMost && m_frontMost->title() == u"vRuler" ? vRuler() : hRuler())->CheckLayering();
+    hRuler()->update();
+    vRuler()->update();
+}

@@ -1,0 +1,31 @@
+#include "app/app.h"
+#include "app/quit_signals.h"
+#include "app/single_instance.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    // Wayland offers no global pointer position and no window placement; XWayland does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"Linomet"_s);
+    QApplication::setApplicationVersion(QStringLiteral(LINOMET_VERSION));
+    QApplication::setDesktopFileName(u"linomet"_s);
+
+    SingleInstance instance;
+    if (instance.handOverToRunning())
+        return 0;
+
+    App app(Platform::create());
+    QObject::connect(&instance, &SingleInstance::activationRequested, &app, &App::activateFromOutside);
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &App::quit);
+    app.Open();
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+// One Linomet per user and display: a second launch hands over to the first and exits, so
+// that two processes never overwrite each other's preferences.
+class SingleInstance final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when another instance runs and has been asked to come forward; this one should
+    // then exit. Otherwise this process becomes the instance that listens.
+    bool handOverToRunning();
+
+    QString serverName() const { return m_name; }
+
+Q_SIGNALS:
+    void activationRequested();
+
+private:
+    QString m_name;
+    std::unique_ptr<QLocalServer> m_server;
+};

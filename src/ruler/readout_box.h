@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// The frame of the position read-out: a filled box with a one-pixel border.
+class ReadoutBox final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReadoutBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,230 @@
+#include "ruler/ruler.h"
+
+#include "menu/menu.h"
+#include "prefs/easy_prefs.h"
+#include "resources/cursors.h"
+#include "ruler/picture_control.h"
+#include "ruler/readout_box.h"
+#include "ruler/ruler_host.h"
+#include "ruler/scales/fonts.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The activation hand-over waits this long for the window manager before giving up, so a
+// refused or lost activation can neither loop nor leave the flag set for good.
+constexpr int handOverTimeoutMs = 400;
+
+const QColor designFaceColor(0xFF, 0xFF, 0xB2);
+const QColor labelColor(0x4C, 0x4C, 0x33);
+const QColor tickLineColor(0x7F, 0x7F, 0x66);
+
+// A saved place that no screen shows any more would leave a ruler nobody can reach.
+bool onSomeScreen(const QRect &bounds)
+{
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+        [&](const QScreen *screen) { return screen->geometry().intersects(bounds); });
+}
+
+} // namespace
+
+Ruler::Ruler(Orientation orientation, RulerHost &host)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    , m_design(rulerDesign(orientation))
+    , m_host(host)
+{
+    setWindowTitle(m_design.title);
+    setObjectName(m_design.title);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(m_design.minimumSize);
+    setMaximumSize(m_design.maximumSize);
+    resize(m_design.designSize);
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, designFaceColor);
+    setPalette(face);
+    setFont(systemFont(9));
+
+    createControls();
+    layoutControls();
+    m_host.menu().attachTo(this);
+
+    m_handOverExpiry.setSingleShot(true);
+    m_handOverExpiry.setInterval(handOverTimeoutMs);
+    connect(&m_handOverExpiry, &QTimer::timeout, this, [this] {
+        if (!m_activatingOtherRuler)
+            return;
+        m_activatingOtherRuler = false;
+        for (Ruler *ruler : { this, m_otherRuler.data() }) {
+            if (ruler && ruler->isActiveWindow())
+                ruler->FinishActivate();
+        }
+    });
+}
+
+Ruler::~Ruler() = default;
+
+void Ruler::createControls()
+{
+    for (const ControlPlace &place : m_design.controls) {
+        QWidget *parent = place.parent.isEmpty() ? this : findChild<QWidget *>(place.parent);
+        QWidget *control = nullptr;
+        const QString name = place.name;
+        if (name == "UnitLabel"_L1 || name == "mouseLabel"_L1) {
+            auto *label = new QLabel(parent);
+            label->setFont(systemFont(9));
+            QPalette text = label->palette();
+            text.setColor(QPalette::WindowText, labelColor);
+            label->setPalette(text);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            label->setTextFormat(Qt::PlainText);
+            control = label;
+        } else if (name == "mouseRect"_L1) {
+            control = new ReadoutBox(parent);
+        } else if (name == "mouseTick"_L1) {
+            control = new QWidget(parent);
+            control->setAutoFillBackground(true);
+            QPalette line = control->palette();
+            line.setColor(QPalette::Window, tickLineColor);
+            control->setPalette(line);
+        } else {
+            control = new PictureControl(parent);
+        }
+        control->setObjectName(name);
+        control->setFocusPolicy(Qt::NoFocus);
+        const QPoint origin = parent == this ? QPoint() : parent->pos();
+        control->setGeometry(place.design.translated(-origin));
+    }
+
+    m_ticksCanvas = findChild<PictureControl *>(u"ticksCanvas"_s);
+    m_closeButton = findChild<PictureControl *>(m_design.closeButton);
+    m_lockCanvas = findChild<PictureControl *>(u"LockCanvas"_s);
+    m_lockArt = findChild<PictureControl *>(u"LockCanvasArt"_s);
+    m_unitLabel = findChild<QLabel *>(u"UnitLabel"_s);
+
+    m_closeButton->setPicture(u"imgclosebutton"_s);
+    m_closeButton->setToolTip(tr("Click to close"));
+    auto *resizeBox = findChild<PictureControl *>(u"ResizeBox"_s);
+    resizeBox->setPicture(m_design.resizePicture);
+    resizeBox->setToolTip(tr("Drag to resize ruler") + u'\n' + tr("Alt-click to specify exact length"));
+    m_unitLabel->setText(m_design.orientation == Orientation::Horizontal ? tr("Centimeters") : tr("Pixels"));
+    m_unitLabel->setToolTip(tr("Click to cycle units"));
+    showGrouping(false);
+    findChild<QLabel *>(u"mouseLabel"_s)->setText(u"Label"_s);
+    for (const char *hidden : { "mouseRect", "mouseTick" })
+        findChild<QWidget *>(QLatin1StringView(hidden))->hide();
+}
+
+void Ruler::layoutControls()
+{
+    // Controls without anchors, and those inside another control, keep their places; the
+    // read-out moves on its own with the pointer.
+    for (const ControlPlace &place : m_design.controls) {
+        if (place.anchors && place.parent.isEmpty())
+            findChild<QWidget *>(place.name)->setGeometry(placeFor(place, m_design.designSize, size()));
+    }
+}
+
+void Ruler::open()
+{
+    EasyPrefs &prefs = m_host.prefs();
+    SetAlpha(prefs.GetPrefNumber(m_design.alphaKey, 90));
+    move(m_design.defaultPosition);
+    QRect bounds = prefs.GetPrefRect(m_design.title, geometry());
+    bounds.setSize(bounds.size().boundedTo(maximumSize()).expandedTo(minimumSize()));
+    if (!onSomeScreen(bounds)) {
+        const QRect primary = QGuiApplication::primaryScreen()->geometry();
+        bounds.moveTopLeft(primary.topLeft() + m_design.defaultPosition);
+    }
+    setGeometry(bounds);
+    CheckUnits(prefs.GetPrefString(m_design.unitsKey, units::Pixels));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, m_host.rulerColor());
+    setPalette(face);
+    setMenuText(m_design.hideText);
+    setCursor(resources::cursor(u"CursorHand"));
+}
+
+void Ruler::storeSettings()
+{
+    EasyPrefs &prefs = m_host.prefs();
+    prefs.SetPrefNumber(m_design.alphaKey, m_alpha);
+    prefs.SetPrefBoolean(m_design.visibleKey, isVisible());
+    prefs.SetPrefRect(m_design.title, geometry());
+}
+
+void Ruler::closeEvent(QCloseEvent *event)
+{
+    storeSettings();
+    event->accept();
+}
+
+void Ruler::SetAlpha(int value)
+{
+    m_alpha = value;
+    setWindowOpacity(qBound(0, value, 100) / 100.0);
+}
+
+void Ruler::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void Ruler::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_pendingUnits.isEmpty())
+        CheckUnits(std::exchange(m_pendingUnits, {}));
+}
+
+bool Ruler::focusNextPrevChild(bool)
+{
+    return false; // Tab is a ruler key, never a focus move
+}
+
+bool Ruler::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        Deactivate();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+QPoint Ruler::mousePosition() const
+{
+    return QCursor::pos() - geometry().topLeft();
+}
+
+bool Ruler::mouseInside() const
+{
+    const QPoint mouse = mousePosition();
+    return mouse.x() > 0 && mouse.x() < width() && mouse.y() > 0 && mouse.y() < height();
+}
+
+void Ruler::setMenuText(const char *text)
+{
+    m_host.menu().setText(m_design.menuItem, tr(text));
+}
+
+void Ruler::showGrouping(bool grouped)
+{
+    m_lockArt->setPicture(grouped ? u"locklocked"_s : u"lockunlocked"_s);
+    m_lockCanvas->setToolTip(grouped ? tr("Click to ungroup rulers") : tr("Click to group rulers"));
+}

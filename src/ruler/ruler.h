@@ -1,0 +1,107 @@
+#pragma once
+
+#include "menu/menu_target.h"
+#include "ruler/ruler_design.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class PictureControl;
+class RulerHost;
+
+// One ruler window. The horizontal and the vertical ruler are two instances that differ
+// only by their design table (ruler_design.h).
+class Ruler final : public QWidget, public MenuTarget
+{
+    Q_OBJECT
+
+public:
+    Ruler(Orientation orientation, RulerHost &host);
+    ~Ruler() override;
+
+    const RulerDesign &design() const { return m_design; }
+    Orientation orientation() const { return m_design.orientation; }
+    QString title() const { return windowTitle(); }
+    int length() const { return m_design.lengthOf(size()); }
+
+    // Reads the saved transparency, bounds and unit; runs once, right after creation.
+    void open();
+    // Stores transparency, visibility and bounds, as closing does, without closing.
+    void storeSettings();
+
+    int alpha() const { return m_alpha; }
+    void SetAlpha(int value);
+
+    Ruler *otherRuler() const { return m_otherRuler; }
+    void setOtherRuler(Ruler *other) { m_otherRuler = other; }
+
+    // The activation hand-over that keeps two grouped rulers stacked together.
+    bool activated() const { return m_activated; }
+    bool activatingOtherRuler() const { return m_activatingOtherRuler; }
+    void setActivatingOtherRuler(bool on);
+    void CheckLayering();
+    void FinishActivate();
+
+    // The lock button's picture and help tag.
+    void showGrouping(bool grouped);
+
+    // Units and their cached scale pictures.
+    QString units() const { return m_units; }
+    void UsePixels();
+    void UseInches();
+    void UsePicas();
+    void UseCm();
+    void CycleUnits();
+    void CheckUnits(const QString &name);
+    // Forgets the unit and the pictures that depend on the pixels per inch; a visible ruler
+    // rebuilds the one it shows at once, a hidden one when it is shown again.
+    void refreshScales();
+    int picturesBuilt() const { return m_picturesBuilt; }
+    QImage scalePicture(const QString &unit) const;
+
+    // The pointer relative to the window, wherever it is on the screen.
+    QPoint mousePosition() const;
+    bool mouseInside() const;
+
+    bool handleMenu(QStringView item) override;
+    void enableMenuItems(Menu &menu) override;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void createControls();
+    void layoutControls();
+    void Activate();
+    void Deactivate();
+    void setMenuText(const char *text);
+    void use(int unitIndex);
+    bool buildPicture(int unitIndex);
+
+    const RulerDesign &m_design;
+    RulerHost &m_host;
+    QPointer<Ruler> m_otherRuler;
+    int m_alpha = 90;
+    bool m_activated = false;
+    bool m_activatingOtherRuler = false;
+    QTimer m_handOverExpiry;
+    QString m_units;
+    QString m_pendingUnits; // unit to rebuild when a hidden ruler is shown again
+    std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu
+    int m_picturesBuilt = 0;
+
+    PictureControl *m_ticksCanvas = nullptr;
+    PictureControl *m_closeButton = nullptr;
+    PictureControl *m_lockCanvas = nullptr;
+    PictureControl *m_lockArt = nullptr;
+    QLabel *m_unitLabel = nullptr;
+};

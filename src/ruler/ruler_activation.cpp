@@ -1,0 +1,108 @@
+// How a ruler becomes the front window. With grouped, visible rulers, activating one runs
+// A.Activate -> A hands over to B -> B.Activate -> B hands back -> A.Activate -> A finishes,
+// so both end at the front of the stack, the chosen one on top and active. The hand-over
+// works whether the window system delivers activations at once or later from its queue.
+
+#include "ruler/ruler.h"
+
+#include "menu/menu.h"
+#include "ruler/picture_control.h"
+#include "ruler/ruler_host.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+void Ruler::setActivatingOtherRuler(bool on)
+{
+    m_activatingOtherRuler = on;
+    if (on)
+        m_handOverExpiry.start();
+    else
+        m_handOverExpiry.stop();
+}
+
+void Ruler::Activate()
+{
+    m_activated = true;
+    CheckLayering();
+}
+
+void Ruler::CheckLayering()
+{
+    Ruler *other = m_otherRuler;
+    if (m_activatingOtherRuler) {
+        setActivatingOtherRuler(false);
+        FinishActivate();
+    } else if (other && other->activatingOtherRuler()) {
+        m_host.showWindow(*other);
+    } else if (other && other->isVisible() && m_host.menu().isChecked(u"OptionsGroupRulers")) {
+        setActivatingOtherRuler(true);
+        m_host.showWindow(*other);
+    } else {
+        FinishActivate();
+    }
+}
+
+void Ruler::FinishActivate()
+{
+    if (mouseInside()) {
+        m_host.setCrossHairCursor(false);
+        m_host.setShowMousePosition(false);
+    }
+    m_closeButton->setPicture(u"imgclosebutton"_s);
+    m_host.SetUnitsMenu(m_units);
+    m_host.setTabbed(false);
+    setMenuText(m_design.hideText);
+    m_host.setFrontMost(*this);
+}
+
+void Ruler::Deactivate()
+{
+    if (!m_activatingOtherRuler) {
+        m_activated = false;
+        if (mouseInside()) {
+            m_host.setCrossHairCursor(false);
+            m_host.setShowMousePosition(false);
+        } else {
+            m_host.setCrossHairCursor(m_host.menu().isChecked(u"OptionsShowMousePosition"));
+        }
+        m_closeButton->setPicture(u"imgclosebuttondeactivated"_s);
+        if (isVisible()) {
+            setMenuText(m_design.bringForwardText);
+        } else {
+            setMenuText(m_design.showText);
+            if (m_otherRuler && !m_otherRuler->isVisible())
+                m_host.setLastRuler(*this);
+        }
+    }
+    update();
+}
+
+bool Ruler::handleMenu(QStringView item)
+{
+    if (item == m_design.menuItem) {
+        m_host.hideWindow(*this);
+        return true;
+    }
+    if (item == u"RulerClose") {
+        m_host.hideWindow(*this);
+        return false;
+    }
+    static constexpr std::array<QStringView, 4> unitItems { u"UnitsPixels", u"UnitsInches",
+        u"UnitsPicas", u"UnitsCm" };
+    for (std::size_t i = 0; i < unitItems.size(); ++i) {
+        if (item == unitItems[i]) {
+            use(int(i));
+            return false;
+        }
+    }
+    if (item == u"UnitsCycleUnits")
+        CycleUnits();
+    return false;
+}
+
+void Ruler::enableMenuItems(Menu &menu)
+{
+    for (QStringView item : { u"RulerClose", u"UnitsPixels", u"UnitsInches", u"UnitsPicas",
+             u"UnitsCm", u"UnitsCycleUnits" })
+        menu.setEnabled(item);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ruler/scales/orientation.h"
+
+#include <QLatin1StringView>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Everything in which the horizontal and the vertical ruler differ, as data. The ruler
+// code reads this table and never asks for its orientation otherwise.
+
+struct ControlPlace
+{
+    QLatin1StringView name;
+    QLatin1StringView parent; // empty: a child of the ruler window
+    QRect design; // in window coordinates, at the design size
+    Qt::Edges anchors; // the window edges whose distance the control keeps
+};
+
+struct RulerDesign
+{
+    Orientation orientation;
+    QLatin1StringView title; // also the key of the saved bounds
+    QSize designSize;
+    QSize minimumSize;
+    QSize maximumSize;
+    QPoint defaultPosition;
+    QLatin1StringView alphaKey;
+    QLatin1StringView unitsKey;
+    QLatin1StringView visibleKey;
+    QLatin1StringView menuItem;
+    const char *hideText;
+    const char *bringForwardText;
+    const char *showText;
+    QLatin1StringView closeButton;
+    QLatin1StringView resizePicture;
+    const char *cmLabel; // "Centimeters" does not fit the narrow vertical ruler
+    QList<ControlPlace> controls; // in creation order: later ones lie above earlier ones
+
+    int lengthOf(QSize size) const
+    {
+        return orientation == Orientation::Horizontal ? size.width() : size.height();
+    }
+    // The scale pictures cover the longest ruler, so resizing never redraws them.
+    int pictureLength() const { return lengthOf(maximumSize) + 20; }
+    QSize pictureSize(QSize canvas) const;
+};
+
+const RulerDesign &rulerDesign(Orientation orientation);
+
+// Where a control lies when the window has the given size, keeping its anchored edges'
+// distances from the design.
+QRect placeFor(const ControlPlace &control, QSize designSize, QSize windowSize);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class EasyPrefs;
+class Menu;
+class QWidget;
+class Ruler;
+
+// What a ruler needs from the application: shared state and a few commands. The
+// application implements it; tests use a fake.
+class RulerHost
+{
+public:
+    virtual ~RulerHost() = default;
+
+    virtual EasyPrefs &prefs() = 0;
+    virtual Menu &menu() = 0;
+    virtual QColor rulerColor() const = 0;
+    virtual QColor tickColor() const = 0;
+    virtual QColor darkTickColor() const = 0;
+    virtual double ppi() const = 0;
+
+    // True while the pointer is neither over a ruler nor in the menu-bar band.
+    virtual bool showMousePosition() const = 0;
+    virtual void setShowMousePosition(bool show) = 0;
+    // The application-wide cursor: the cross-hair, or none (each window's own cursor).
+    virtual void setCrossHairCursor(bool crossHair) = 0;
+
+    virtual void setFrontMost(Ruler &ruler) = 0;
+    virtual void setLastRuler(Ruler &ruler) = 0;
+    virtual void setTabbed(bool tabbed) = 0;
+    virtual void SetUnitsMenu(const QString &units) = 0;
+
+    // "Show": make visible, bring to the front and activate. "Hide" keeps the keyboard
+    // focus with the application.
+    virtual void showWindow(QWidget &window) = 0;
+    virtual void hideWindow(QWidget &window) = 0;
+
+    virtual void GroupRulers() = 0;
+};

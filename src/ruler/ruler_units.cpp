@@ -1,0 +1,112 @@
+// Putting a ruler into a unit. Each unit's scale picture is built the first time the unit
+// is shown and kept; switching back only exchanges the canvas's picture.
+
+#include "ruler/ruler.h"
+
+#include "menu/menu.h"
+#include "prefs/easy_prefs.h"
+#include "ruler/picture_control.h"
+#include "ruler/ruler_host.h"
+#include "ruler/scales/fonts.h"
+#include "ruler/scales/scale_picture.h"
+#include "units/units.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+
+struct UnitRow
+{
+    QLatin1StringView name;
+    const char *label; // the vertical ruler has its own, shorter word for centimetres
+};
+
+const std::array<UnitRow, 4> unitTable { {
+    { units::Pixels, QT_TRANSLATE_NOOP("Ruler", "Pixels") },
+    { units::Inches, QT_TRANSLATE_NOOP("Ruler", "Inches") },
+    { units::Picas, QT_TRANSLATE_NOOP("Ruler", "Picas") },
+    { units::Cm, nullptr },
+} };
+
+int unitIndex(QStringView name)
+{
+    for (std::size_t i = 0; i < unitTable.size(); ++i) {
+        if (name == unitTable[i].name)
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+void Ruler::UsePixels() { use(0); }
+void Ruler::UseInches() { use(1); }
+void Ruler::UsePicas() { use(2); }
+void Ruler::UseCm() { use(3); }
+
+void Ruler::CycleUnits()
+{
+    const int current = unitIndex(m_units);
+    if (current >= 0)
+        use((current + 1) % int(unitTable.size()));
+}
+
+void Ruler::CheckUnits(const QString &name)
+{
+    use(std::max(unitIndex(name), 0));
+}
+
+QImage Ruler::scalePicture(const QString &unit) const
+{
+    const int index = unitIndex(unit);
+    return index < 0 ? QImage() : m_pictures[std::size_t(index)];
+}
+
+bool Ruler::buildPicture(int index)
+{
+    const ControlPlace &canvas = m_design.controls.front();
+    const ScaleColors colors { palette().color(QPalette::Window), m_host.tickColor(),
+        m_host.darkTickColor() };
+    QImage picture = ::scalePicture(unitTable[std::size_t(index)].name, m_design.orientation,
+        m_design.pictureSize(canvas.design.size()), m_host.ppi(), colors, devicePixelRatioF());
+    if (picture.isNull())
+        return false;
+    m_pictures[std::size_t(index)] = picture;
+    ++m_picturesBuilt;
+    return true;
+}
+
+void Ruler::use(int index)
+{
+    const UnitRow &unit = unitTable[std::size_t(index)];
+    if (m_units != unit.name) {
+        if (m_pictures[std::size_t(index)].isNull() && !buildPicture(index))
+            return;
+        m_pendingUnits.clear();
+        m_ticksCanvas->setImage(m_pictures[std::size_t(index)]);
+        m_units = unit.name;
+        m_unitLabel->setText(tr(unit.label ? unit.label : m_design.cmLabel));
+        m_unitLabel->resize(QFontMetrics(m_unitLabel->font()).horizontalAdvance(m_unitLabel->text()) + 4,
+            m_unitLabel->height());
+        m_host.SetUnitsMenu(m_units);
+        m_host.prefs().SetPrefString(m_design.unitsKey, m_units);
+        update();
+    }
+    if (m_otherRuler && m_host.menu().isChecked(u"OptionsGroupRulers")
+        && m_otherRuler->units() != m_units)
+        m_otherRuler->use(index);
+}
+
+void Ruler::refreshScales()
+{
+    const QString previous = std::exchange(m_units, {});
+    for (std::size_t physical = 1; physical < m_pictures.size(); ++physical)
+        m_pictures[physical] = {};
+    if (isVisible()) {
+        CheckUnits(previous);
+        update();
+    } else {
+        m_pendingUnits = previous;
+    }
+}
