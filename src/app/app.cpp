@@ -88,6 +88,7 @@ Ruler *App::ruler(QPointer<Ruler> &slot, Orientation orientation)
 {
     if (!slot && !m_closing) {
         slot = new Ruler(orientation, *this);
+        slot->setAttribute(Qt::WA_DeleteOnClose);
         watch(slot);
         slot->open();
     }

@@ -1,0 +1,92 @@
+#include "app_fixture.h"
+
+#include "ruler/picture_control.h"
+
+#include <QGuiApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using AppStartup = AppFixture;
+
+bool crossHairShown()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::CrossCursor;
+}
+
+TEST_F(AppStartup, FirstRunShowsBothRulersGroupedWithTheCrossHair)
+{
+    start();
+    EXPECT_TRUE(app->hRuler()->isVisible());
+    EXPECT_TRUE(app->vRuler()->isVisible());
+    EXPECT_TRUE(app->menu().isChecked(u"OptionsGroupRulers"));
+    EXPECT_TRUE(app->menu().isChecked(u"OptionsShowMousePosition"));
+    EXPECT_TRUE(crossHairShown());
+    EXPECT_EQ(app->hRuler()->findChild<PictureControl *>(u"LockCanvasArt"_s)->pictureName(), u"locklocked"_s);
+    EXPECT_EQ(app->hRuler()->findChild<QWidget *>(u"LockCanvas"_s)->toolTip(), u"Click to ungroup rulers"_s);
+    EXPECT_EQ(app->hRuler()->otherRuler(), app->vRuler());
+    EXPECT_EQ(app->vRuler()->otherRuler(), app->hRuler());
+    // The empty file exists from the start; the settings reach it at quit.
+    EXPECT_TRUE(QFile::exists(prefsPath()));
+    app->quit();
+    EXPECT_EQ(storedValue(u"PrefsExist"_s), u"true"_s);
+    EXPECT_EQ(storedValue(u"AppVersion"_s), u"1.0.0"_s);
+    EXPECT_EQ(storedValue(u"hRuler"_s), u"60,40,599,39"_s);
+    EXPECT_EQ(storedValue(u"vRuler"_s), u"20,80,39,359"_s);
+    EXPECT_EQ(storedValue(u"GroupRulers"_s), u"true"_s);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AppStartup, UngroupedSettingShowsTheOpenLock)
+{
+    writePrefs({ { "GroupRulers", "false" }, { "ShowMousePosition", "false" } });
+    start();
+    EXPECT_FALSE(app->menu().isChecked(u"OptionsGroupRulers"));
+    EXPECT_FALSE(app->menu().isChecked(u"OptionsShowMousePosition"));
+    EXPECT_FALSE(crossHairShown());
+    for (Ruler *ruler : { app->hRuler(), app->vRuler() })
+        EXPECT_EQ(ruler->findChild<PictureControl *>(u"LockCanvasArt"_s)->pictureName(), u"lockunlocked"_s);
+}
+
+struct Outcome
+{
+    const char *name;
+    const char *version;
+    const char *hVisible;
+    const char *vVisible;
+    bool hShown;
+    bool vShown;
+};
+
+TEST_F(AppStartup, AKnownVersionShowsTheFrontRulerEvenIfStoredHidden)
+{
+    const Outcome outcomes[] = {
+        { "same version, h hidden", "1.0.0", "false", "true", false, true },
+        { "same version, both hidden", "1.0.0", "false", "false", false, true },
+        { "same version, both visible", "1.0.0", "true", "true", true, true },
+        { "new version, both hidden", "0.9", "false", "false", false, true },
+    };
+    for (const Outcome &outcome : outcomes) {
+        SCOPED_TRACE(outcome.name);
+        writePrefs({ { "PrefsExist", "true" }, { "AppVersion", outcome.version },
+            { "frontmost", "vRuler" }, { "GroupRulers", "false" },
+            { "hRulerVisible", outcome.hVisible }, { "vRulerVisible", outcome.vVisible } });
+        start();
+        EXPECT_EQ(app->hRuler()->isVisible(), outcome.hShown);
+        EXPECT_EQ(app->vRuler()->isVisible(), outcome.vShown);
+        EXPECT_EQ(app->FrontMost(), app->vRuler());
+        QTRY_VERIFY(app->vRuler()->isActiveWindow());
+        app.reset();
+    }
+}
+
+TEST_F(AppStartup, ADamagedFrontmostValueMeansTheVerticalRuler)
+{
+    writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "frontmost", "\x01garbage" } });
+    start();
+    EXPECT_EQ(app->FrontMost(), app->vRuler());
+}
+
+} // namespace

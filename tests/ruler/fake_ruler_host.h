@@ -1,0 +1,77 @@
+#pragma once
+
+#include "menu/menu.h"
+#include "prefs/easy_prefs.h"
+#include "ruler/ruler.h"
+#include "ruler/ruler_host.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// A host that does what the application would, in the simplest way, and records the rest.
+class FakeRulerHost : public RulerHost
+{
+public:
+    QTemporaryDir configDir;
+    EasyPrefs m_prefs;
+    Menu m_menu;
+
+    FakeRulerHost()
+    {
+        qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+        m_prefs.InitPrefFile(QStringLiteral("Linomet Preferences"));
+        menu().setApplicationTarget(nullptr);
+    }
+
+    EasyPrefs &prefs() override { return m_prefs; }
+    Menu &menu() override { return m_menu; }
+    QColor rulerColor() const override { return { 255, 255, 179 }; }
+    QColor tickColor() const override { return { 140, 140, 120 }; }
+    QColor darkTickColor() const override { return { 50, 50, 10 }; }
+    double ppi() const override { return ppiValue; }
+    bool showMousePosition() const override { return showMouse; }
+    void setShowMousePosition(bool show) override { showMouse = show; }
+    void setCrossHairCursor(bool on) override { crossHair = on; }
+    void setFrontMost(Ruler &ruler) override { frontMost = &ruler; }
+    void setLastRuler(Ruler &ruler) override { lastRuler = &ruler; }
+    void setTabbed(bool on) override { tabbed = on; }
+    void SetUnitsMenu(const QString &units) override { unitsMenu = units; }
+    void showWindow(QWidget &window) override
+    {
+        ++shows;
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+    void hideWindow(QWidget &window) override { window.hide(); }
+    void GroupRulers() override
+    {
+        const bool grouped = !menu().isChecked(u"OptionsGroupRulers");
+        menu().setChecked(u"OptionsGroupRulers", grouped);
+    }
+
+    // Two linked rulers, opened as the application opens them.
+    void makeRulers()
+    {
+        h = std::make_unique<Ruler>(Orientation::Horizontal, *this);
+        v = std::make_unique<Ruler>(Orientation::Vertical, *this);
+        h->open();
+        v->open();
+        h->setOtherRuler(v.get());
+        v->setOtherRuler(h.get());
+    }
+
+    double ppiValue = 72;
+    bool showMouse = true;
+    bool crossHair = false;
+    bool tabbed = true;
+    int shows = 0;
+    Ruler *frontMost = nullptr;
+    Ruler *lastRuler = nullptr;
+    QString unitsMenu = QStringLiteral("unset");
+    std::unique_ptr<Ruler> h;
+    std::unique_ptr<Ruler> v;
+
+};

@@ -1,0 +1,136 @@
+#include "fake_ruler_host.h"
+
+#include "ruler/picture_control.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class RulerUnits : public testing::Test
+{
+protected:
+    void SetUp() override { host.makeRulers(); }
+
+    QImage shown(const Ruler &ruler) const
+    {
+        return ruler.findChild<PictureControl *>(u"ticksCanvas"_s)->image();
+    }
+    QString label(const Ruler &ruler) const { return ruler.findChild<QLabel *>(u"UnitLabel"_s)->text(); }
+
+    FakeRulerHost host;
+};
+
+TEST_F(RulerUnits, CyclingPassesThroughEveryUnitWithItsLabelAndBack)
+{
+    struct Step
+    {
+        const char *units, *hLabel, *vLabel;
+    };
+    const Step steps[] = { { "inches", "Inches", "Inches" }, { "picas", "Picas", "Picas" },
+        { "cm", "Centimeters", "Cm" }, { "pixels", "Pixels", "Pixels" } };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.units);
+        host.h->CycleUnits();
+        host.v->CycleUnits();
+        for (Ruler *ruler : { host.h.get(), host.v.get() }) {
+            const QString expected = QString::fromLatin1(ruler == host.h.get() ? step.hLabel : step.vLabel);
+            EXPECT_EQ(ruler->units(), QString::fromLatin1(step.units));
+            EXPECT_EQ(label(*ruler), expected);
+            auto *unitLabel = ruler->findChild<QLabel *>(u"UnitLabel"_s);
+            EXPECT_EQ(unitLabel->width(), QFontMetrics(unitLabel->font()).horizontalAdvance(expected) + 4);
+            EXPECT_EQ(shown(*ruler).cacheKey(), ruler->scalePicture(ruler->units()).cacheKey());
+        }
+        EXPECT_EQ(host.prefs().GetPrefString(u"hUnits"_s, {}), QString::fromLatin1(step.units));
+        EXPECT_EQ(host.unitsMenu, QString::fromLatin1(step.units));
+    }
+}
+
+TEST_F(RulerUnits, EachPictureIsBuiltOnceAndReused)
+{
+    const int atOpen = host.h->picturesBuilt();
+    EXPECT_EQ(atOpen, 1); // only the unit in use
+    const qint64 pixels = shown(*host.h).cacheKey();
+    host.h->UseInches();
+    host.h->UsePixels();
+    host.h->UseInches();
+    EXPECT_EQ(host.h->picturesBuilt(), atOpen + 1);
+    host.h->UsePixels();
+    EXPECT_EQ(shown(*host.h).cacheKey(), pixels);
+}
+
+TEST_F(RulerUnits, ChoosingTheShownUnitChangesNothing)
+{
+    host.prefs().DeletePref(u"hUnits"_s);
+    host.unitsMenu = u"unset"_s;
+    host.h->UsePixels();
+    EXPECT_EQ(host.prefs().GetPrefString(u"hUnits"_s, u"absent"_s), u"absent"_s);
+    EXPECT_EQ(host.unitsMenu, u"unset"_s);
+}
+
+TEST_F(RulerUnits, GroupedRulersShareTheirUnit)
+{
+    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.v->UsePicas();
+    EXPECT_EQ(host.h->units(), u"picas"_s);
+    EXPECT_EQ(host.prefs().GetPrefString(u"hUnits"_s, {}), u"picas"_s);
+    EXPECT_EQ(host.prefs().GetPrefString(u"vUnits"_s, {}), u"picas"_s);
+
+    // Even choosing the unit the ruler already has brings its partner along.
+    host.menu().setChecked(u"OptionsGroupRulers", false);
+    host.h->UseCm();
+    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.v->UsePicas();
+    EXPECT_EQ(host.h->units(), u"picas"_s);
+
+    host.menu().setChecked(u"OptionsGroupRulers", false);
+    host.h->UseInches();
+    EXPECT_EQ(host.v->units(), u"picas"_s);
+    EXPECT_EQ(host.unitsMenu, u"inches"_s);
+}
+
+TEST_F(RulerUnits, AnUnknownSavedUnitFallsBackToPixels)
+{
+    for (const QString &saved : { u"furlongs"_s, QString(), u"pixels"_s }) {
+        SCOPED_TRACE(saved.toStdString());
+        host.prefs().SetPrefString(u"vUnits"_s, saved);
+        host.makeRulers();
+        EXPECT_EQ(host.v->units(), u"pixels"_s);
+        EXPECT_EQ(host.prefs().GetPrefString(u"vUnits"_s, {}), u"pixels"_s);
+    }
+}
+
+TEST_F(RulerUnits, RefreshRebuildsOnlyWhatDependsOnPixelsPerInch)
+{
+    host.h->UseInches();
+    host.h->show();
+    const qint64 inchesBefore = shown(*host.h).cacheKey();
+    const int built = host.h->picturesBuilt();
+    host.ppiValue = 96;
+    host.h->refreshScales();
+    EXPECT_EQ(host.h->units(), u"inches"_s);
+    EXPECT_EQ(host.h->picturesBuilt(), built + 1);
+    EXPECT_NE(shown(*host.h).cacheKey(), inchesBefore);
+
+    // The pixel picture does not depend on it and is shown again from the cache.
+    host.h->UsePixels();
+    const qint64 pixels = shown(*host.h).cacheKey();
+    host.h->refreshScales();
+    EXPECT_EQ(shown(*host.h).cacheKey(), pixels);
+
+    // A hidden ruler rebuilds when it is shown again.
+    host.v->UseCm();
+    const int vBuilt = host.v->picturesBuilt();
+    host.v->refreshScales();
+    EXPECT_EQ(host.v->picturesBuilt(), vBuilt);
+    host.v->show();
+    EXPECT_EQ(host.v->units(), u"cm"_s);
+    EXPECT_EQ(host.v->picturesBuilt(), vBuilt + 1);
+    host.h->QWidget::hide();
+    host.v->QWidget::hide();
+}
+
+} // namespace
