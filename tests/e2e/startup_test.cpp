@@ -1,0 +1,109 @@
+#include "linomet_session.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using WM = XSession::WindowManager;
+
+class Startup : public testing::TestWithParam<WM>
+{
+protected:
+    Startup()
+        : session(GetParam())
+    {
+    }
+    void SetUp() override { LINOMET_REQUIRE_X(session); }
+
+    // Starts linomet and waits for both rulers, returning their window ids.
+    std::pair<QString, QString> startWithBothRulers()
+    {
+        process = session.launch();
+        const QString h = session.waitForWindow(u"hRuler"_s);
+        const QString v = session.waitForWindow(u"vRuler"_s);
+        EXPECT_FALSE(h.isEmpty());
+        EXPECT_FALSE(v.isEmpty());
+        QThread::msleep(300); // let the window manager place and settle them
+        return { h, v };
+    }
+    void quitWithCtrlQ()
+    {
+        session.x().run({ u"xdotool"_s, u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s });
+        EXPECT_TRUE(session.waitForExit(process));
+    }
+
+    LinometSession session;
+    QProcess *process = nullptr;
+};
+
+TEST_P(Startup, FirstStartPlacesBothRulersAndMapsNothingElse)
+{
+    const auto [h, v] = startWithBothRulers();
+    EXPECT_EQ(session.bounds(h), QRect(60, 40, 599, 39));
+    EXPECT_EQ(session.bounds(v), QRect(20, 80, 39, 359));
+    EXPECT_EQ(session.visibleWindowTitles(process->processId()), QStringList({ u"hRuler"_s, u"vRuler"_s }));
+    quitWithCtrlQ();
+    EXPECT_EQ(session.storedValue(u"PrefsExist"_s), u"true"_s);
+    EXPECT_EQ(session.storedValue(u"hRuler"_s), u"60,40,599,39"_s);
+}
+
+TEST_P(Startup, SavedBoundsComeBackExactly)
+{
+    session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT
+                       "\nhRuler\n210,333,812,39\nvRuler\n700,20,39,640\n"_s);
+    const auto [h, v] = startWithBothRulers();
+    EXPECT_EQ(session.bounds(h), QRect(210, 333, 812, 39));
+    EXPECT_EQ(session.bounds(v), QRect(700, 20, 39, 640));
+    process->terminate(); // SIGTERM quits normally and saves
+    EXPECT_TRUE(session.waitForExit(process));
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(session.storedValue(u"vRuler"_s), u"700,20,39,640"_s);
+    EXPECT_EQ(session.storedValue(u"frontmost"_s), u"hRuler"_s);
+}
+
+TEST_P(Startup, AMovedRulerSurvivesAKilledProcess)
+{
+    const auto [h, v] = startWithBothRulers();
+    session.x().run({ u"xdotool"_s, u"windowmove"_s, h, u"300"_s, u"400"_s });
+    QThread::msleep(3000);
+    ::kill(pid_t(process->processId()), SIGKILL);
+    EXPECT_TRUE(session.waitForExit(process));
+
+    const auto [h2, v2] = startWithBothRulers();
+    EXPECT_EQ(session.bounds(h2).topLeft(), QPoint(300, 400));
+    quitWithCtrlQ();
+}
+
+TEST_P(Startup, ADamagedPreferenceFileStillStarts)
+{
+    QString damaged = u"hRuler\nnot,a,rect\nvUnits\n\x01\x02\nppi\n-0\nGroupRulers"_s;
+    damaged += QString(100000, u'x');
+    session.writePrefs(damaged);
+    const auto [h, v] = startWithBothRulers();
+    EXPECT_EQ(session.bounds(v), QRect(20, 80, 39, 359));
+    quitWithCtrlQ();
+}
+
+TEST_P(Startup, ASecondLaunchHandsOverAndExits)
+{
+    const auto [h, v] = startWithBothRulers();
+    QProcess *second = session.launch();
+    EXPECT_TRUE(session.waitForExit(second));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(process->state(), QProcess::Running);
+    EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
+    quitWithCtrlQ();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Startup, testing::Values(WM::None, WM::Openbox),
+    [](const testing::TestParamInfo<WM> &info) {
+        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
+    });
+
+} // namespace
