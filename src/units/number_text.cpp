@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,11 +25,44 @@ QString numberText(double v)
         return QStringLiteral("0");
     if (std::isnan(v))
         return QStringLiteral("nan");
-    // The longest fixed form of a double, the smallest subnormal, takes 327 characters.
-    std::array<char, 400> buffer;
-    const auto result
-        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    if (std::isinf(v))
+        return v < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+
+    // The shortest digits that read back as v, then placed around the point by hand: the
+    // fixed form of to_chars would spell out a large double's exact binary value
+    // (1e32 as 100000000000000005366162204393472) where zeros read back just as well.
+    std::array<char, 32> scientific;
+    char *const begin = scientific.data();
+    char *const end = std::to_chars(
+        begin, begin + scientific.size(), std::abs(v), std::chars_format::scientific)
+                          .ptr;
+    char *const exponentMark = std::find(begin, end, 'e');
+    int exponent = 0;
+    std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent);
+    std::array<char, 17> digits;
+    const int digitCount
+        = int(std::remove_copy(begin, exponentMark, digits.data(), '.') - digits.data());
+    const int wholeDigits = exponent + 1;
+
+    // The longest text, the smallest subnormal, takes 343 characters.
+    std::array<char, 400> text;
+    char *out = text.data();
+    if (v < 0)
+        *out++ = '-';
+    const char *const digitsBegin = digits.data();
+    const char *const digitsEnd = digitsBegin + digitCount;
+    if (wholeDigits <= 0) {
+        out = std::fill_n(std::copy_n("0.", 2, out), -wholeDigits, '0');
+        out = std::copy(digitsBegin, digitsEnd, out);
+    } else if (wholeDigits >= digitCount) {
+        out = std::copy(digitsBegin, digitsEnd, out);
+        out = std::fill_n(out, wholeDigits - digitCount, '0');
+    } else {
+        out = std::copy_n(digitsBegin, wholeDigits, out);
+        *out++ = '.';
+        out = std::copy(digitsBegin + wholeDigits, digitsEnd, out);
+    }
+    return QString::fromLatin1(text.data(), out - text.data());
 }
 
 double readNumber(QStringView text)
