@@ -1,4 +1,5 @@
 find_package(GTest REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Test)
 include(GoogleTest)
 
 # add_linomet_test(<name> SOURCES ... LIBS ... [GUI] [LABELS ...])
