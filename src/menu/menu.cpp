@@ -1,0 +1,234 @@
+#include "menu/menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeySequence>
+#include <QLatin1StringView>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+enum class Kind { Menu, Item, Checkable, Separator };
+
+struct Entry
+{
+    Kind kind;
+    const char *name;
+    const char *caption = nullptr;
+    const char *shortcut = ""; // portable text
+    QAction::MenuRole role = QAction::NoRole;
+};
+
+// The menus left to right, each followed by its items top to bottom. Ctrl is the command
+// modifier; on macOS Qt maps it to the Command key itself.
+// Ctrl+? is typed as Ctrl+Shift+/ on most layouts; the xcb key mapper matches that against
+// Ctrl+? because Shift is needed to produce the question mark.
+const Entry menuTable[] = {
+    { Kind::Menu, "UntitledMenu8", QT_TRANSLATE_NOOP("Menu", "Ruler") },
+    { Kind::Item, "RulerHorizontal", QT_TRANSLATE_NOOP("Menu", "Horizontal"), "Ctrl+1" },
+    { Kind::Item, "RulerVertical", QT_TRANSLATE_NOOP("Menu", "Vertical"), "Ctrl+2" },
+    { Kind::Separator, "UntitledMenu10" },
+    { Kind::Item, "RulerTransparency", QT_TRANSLATE_NOOP("Menu", "Change Transparency…"),
+        "Ctrl+K" },
+    { Kind::Item, "RulerChangeLength", QT_TRANSLATE_NOOP("Menu", "Change Ruler Length…"),
+        "Ctrl+L" },
+    { Kind::Separator, "UntitledMenu9" },
+    { Kind::Item, "RulerClose", QT_TRANSLATE_NOOP("Menu", "Close Window"), "Ctrl+W" },
+    { Kind::Item, "FileQuit", QT_TRANSLATE_NOOP("Menu", "Quit Linomet"), "Ctrl+Q",
+        QAction::QuitRole },
+
+    { Kind::Menu, "UntitledMenu6", QT_TRANSLATE_NOOP("Menu", "Edit") },
+    { Kind::Item, "EditUndo", QT_TRANSLATE_NOOP("Menu", "Undo"), "Ctrl+Z" },
+    { Kind::Separator, "UntitledMenu7" },
+    { Kind::Item, "EditCut", QT_TRANSLATE_NOOP("Menu", "Cut"), "Ctrl+X" },
+    { Kind::Item, "EditCopy", QT_TRANSLATE_NOOP("Menu", "Copy Measurement"), "Ctrl+C" },
+    { Kind::Item, "EditPaste", QT_TRANSLATE_NOOP("Menu", "Paste"), "Ctrl+V" },
+    { Kind::Item, "EditClear", QT_TRANSLATE_NOOP("Menu", "Clear") },
+
+    { Kind::Menu, "UntitledMenu3", QT_TRANSLATE_NOOP("Menu", "Units") },
+    { Kind::Checkable, "UnitsPixels", QT_TRANSLATE_NOOP("Menu", "Pixels"), "Ctrl+Shift+P" },
+    { Kind::Checkable, "UnitsInches", QT_TRANSLATE_NOOP("Menu", "Inches"), "Ctrl+Shift+I" },
+    { Kind::Checkable, "UnitsPicas", QT_TRANSLATE_NOOP("Menu", "Picas"), "Ctrl+Shift+K" },
+    { Kind::Checkable, "UnitsCm", QT_TRANSLATE_NOOP("Menu", "Centimeters"), "Ctrl+Shift+C" },
+    { Kind::Separator, "UntitledMenu5" },
+    { Kind::Item, "UnitsCycleUnits", QT_TRANSLATE_NOOP("Menu", "Cycle Units"), "Ctrl+U" },
+    { Kind::Separator, "UntitledMenu4" },
+    { Kind::Item, "UnitsSettings", QT_TRANSLATE_NOOP("Menu", "Conversion Settings…"), "Ctrl+;" },
+    { Kind::Item, "UnitsUnitConverter", QT_TRANSLATE_NOOP("Menu", "Unit Converter…") },
+
+    { Kind::Menu, "UntitledMenu1", QT_TRANSLATE_NOOP("Menu", "Options") },
+    { Kind::Checkable, "OptionsShowMousePosition",
+        QT_TRANSLATE_NOOP("Menu", "Show Interactive Tick Marks"), "Ctrl+T" },
+    { Kind::Checkable, "OptionsGroupRulers", QT_TRANSLATE_NOOP("Menu", "Group Rulers"), "Ctrl+G" },
+    { Kind::Separator, "UntitledMenu2" },
+    { Kind::Item, "OptionsAlignRulers", QT_TRANSLATE_NOOP("Menu", "Align Rulers at Mouse Location"),
+        "Ctrl+O" },
+
+    { Kind::Menu, "UntitledMenu0", QT_TRANSLATE_NOOP("Menu", "Help ") },
+    { Kind::Item, "HelpTips", QT_TRANSLATE_NOOP("Menu", "Linomet Help…"), "Ctrl+?" },
+    { Kind::Item, "AppleAbout", QT_TRANSLATE_NOOP("Menu", "About Linomet…"), "",
+        QAction::AboutRole },
+    { Kind::Separator, "UntitledMenu12" },
+};
+
+// Quitting must stay possible whatever window is in front.
+constexpr QLatin1StringView alwaysEnabledItem("FileQuit");
+
+// A context menu asked for from the keyboard opens at the pointer when it is over the window,
+// otherwise at the window's corner, so that it never appears far from the window.
+QPoint keyboardMenuPosition(const QWidget *window)
+{
+    const QPoint pointer = QCursor::pos();
+    if (window->rect().contains(window->mapFromGlobal(pointer)))
+        return pointer;
+    return window->mapToGlobal(QPoint(0, 0));
+}
+
+} // namespace
+
+Menu::Menu(QObject *parent)
+    : QObject(parent)
+    , m_contextMenu(std::make_unique<QMenu>())
+    , m_activeTarget([] { return dynamic_cast<MenuTarget *>(QApplication::activeWindow()); })
+{
+    connect(m_contextMenu.get(), &QMenu::aboutToShow, this, &Menu::updateEnabling);
+
+    QMenu *menu = nullptr;
+    for (const Entry &entry : menuTable) {
+        const QLatin1StringView name(entry.name);
+        if (entry.kind == Kind::Menu) {
+            menu = m_contextMenu->addMenu(tr(entry.caption));
+            menu->setObjectName(name);
+            connect(menu, &QMenu::aboutToShow, this, &Menu::updateEnabling);
+            continue;
+        }
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setMenuRole(entry.role);
+        if (entry.kind == Kind::Separator) {
+            action->setSeparator(true);
+        } else {
+            action->setText(tr(entry.caption));
+            action->setShortcut(QKeySequence::fromString(
+                QLatin1StringView(entry.shortcut), QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setShortcutVisibleInContextMenu(true);
+            action->setCheckable(entry.kind == Kind::Checkable);
+            connect(action, &QAction::triggered, this,
+                [this, action](bool checked) { trigger(action, checked); });
+        }
+        menu->addAction(action);
+        m_items.push_back({ action, name == alwaysEnabledItem });
+    }
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Menu::updateEnabling);
+    updateEnabling();
+}
+
+Menu::~Menu() = default;
+
+QAction *Menu::item(QStringView name) const
+{
+    const auto found = std::ranges::find_if(
+        m_items, [name](const Item &item) { return item.action->objectName() == name; });
+    return found == m_items.end() ? nullptr : found->action;
+}
+
+QMenu *Menu::contextMenu() const
+{
+    return m_contextMenu.get();
+}
+
+void Menu::attachTo(QWidget *window)
+{
+    for (const Item &item : m_items)
+        window->addAction(item.action);
+
+    window->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window, &QWidget::customContextMenuRequested, this,
+        [this, window](QPoint pos) { showContextMenu(window->mapToGlobal(pos)); });
+
+    auto *keys = new QShortcut(window);
+    keys->setKeys({ QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu) });
+    keys->setContext(Qt::WindowShortcut);
+    connect(keys, &QShortcut::activated, this,
+        [this, window] { showContextMenu(keyboardMenuPosition(window)); });
+}
+
+void Menu::setApplicationTarget(MenuTarget *app)
+{
+    m_app = app;
+}
+
+void Menu::setActiveTargetProvider(std::function<MenuTarget *()> provider)
+{
+    m_activeTarget = std::move(provider);
+}
+
+void Menu::route(QStringView name)
+{
+    if (MenuTarget *active = activeTarget(); active && active->handleMenu(name))
+        return;
+    if (m_app)
+        m_app->handleMenu(name);
+}
+
+void Menu::updateEnabling()
+{
+    for (const Item &item : m_items)
+        item.action->setEnabled(item.alwaysEnabled);
+    if (m_app)
+        m_app->enableMenuItems(*this);
+    if (MenuTarget *active = activeTarget())
+        active->enableMenuItems(*this);
+}
+
+void Menu::setEnabled(QStringView name, bool on)
+{
+    if (QAction *action = item(name))
+        action->setEnabled(on);
+}
+
+bool Menu::isChecked(QStringView name) const
+{
+    const QAction *action = item(name);
+    return action && action->isChecked();
+}
+
+void Menu::setChecked(QStringView name, bool on)
+{
+    if (QAction *action = item(name))
+        action->setChecked(on);
+}
+
+void Menu::setText(QStringView name, const QString &caption)
+{
+    if (QAction *action = item(name))
+        action->setText(caption);
+}
+
+void Menu::trigger(QAction *action, bool checked)
+{
+    // A check mark is state that the handlers set themselves; Qt has already flipped it.
+    if (action->isCheckable())
+        action->setChecked(!checked);
+    route(action->objectName());
+}
+
+void Menu::showContextMenu(QPoint globalPos)
+{
+    // On X11 the Menu key arrives both as a key and as a context menu request.
+    if (!m_contextMenu->isVisible())
+        m_contextMenu->popup(globalPos);
+}
+
+MenuTarget *Menu::activeTarget() const
+{
+    return m_activeTarget ? m_activeTarget() : nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <ostream>
+
+// Readable failure messages for the Qt values the menu tests compare.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QKeySequence &keys, std::ostream *os)
+{
+    *os << keys.toString(QKeySequence::PortableText).toStdString();
+}
