@@ -54,6 +54,7 @@ App::~App()
 void App::Open()
 {
     m_tabbed = false;
+    KeyListening = true;
     m_activated = true;
     timerWindow();
     m_prefs->InitPrefFile(QString::fromLatin1(preferencesFileName));
@@ -203,6 +204,11 @@ void App::updateActivation()
     }
 }
 
+void App::showHelp()
+{
+    // The help window does not exist yet; Ctrl+/ has nothing to open.
+}
+
 void App::Activate()
 {
     if (m_timerWindow)
@@ -239,7 +245,8 @@ void App::showWindow(QWidget &window)
 
 void App::hideWindow(QWidget &window)
 {
-    m_platform->hideKeepingFocus(window.windowHandle());
+    if (window.windowHandle())
+        m_platform->hideKeepingFocus(window.windowHandle());
     window.hide();
 }
 

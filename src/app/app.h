@@ -42,20 +42,22 @@ public:
     void activateFromOutside();
 
     // The single instances, created (and opened) on first use and again after a close.
-    Ruler *hRuler();
-    Ruler *vRuler();
+    Ruler *hRuler() override;
+    Ruler *vRuler() override;
     TimerWindow *timerWindow();
-    Ruler *FrontMost() const { return m_frontMost; }
-    Ruler *LastRuler() const { return m_lastRuler; }
+    Ruler *FrontMost() const override { return m_frontMost; }
+    Ruler *LastRuler() const override { return m_lastRuler; }
 
     void Activate();
     void Deactivate();
-    bool activated() const { return m_activated; }
+    bool activated() const override { return m_activated; }
+    bool keyListening() const override { return KeyListening; }
+    void setKeyListening(bool on) { KeyListening = on; }
 
     void ToggleMousePosition();
     void ReturnCursor();
-    void ToggleTab();
-    bool Tabbed() const { return m_tabbed; }
+    void ToggleTab() override;
+    bool Tabbed() const override { return m_tabbed; }
     void RefreshRulers();
     void GroupRulers() override;
 
@@ -72,6 +74,8 @@ public:
     bool showMousePosition() const override { return m_showMousePosition; }
     void setShowMousePosition(bool show) override { m_showMousePosition = show; }
     void setCrossHairCursor(bool crossHair) override;
+    bool resizing() const override { return m_resizing; }
+    void setResizing(bool on) override { m_resizing = on; }
     void setFrontMost(Ruler &ruler) override { m_frontMost = &ruler; }
     void setLastRuler(Ruler &ruler) override { m_lastRuler = &ruler; }
     void setTabbed(bool tabbed) override { m_tabbed = tabbed; }
@@ -81,12 +85,13 @@ public:
 
     // TrackingHost
     void updateActivation() override;
+    void showHelp() override;
 
     // MenuTarget
     bool handleMenu(QStringView item) override;
     void enableMenuItems(Menu &menu) override;
 
-    Platform &platform() { return *m_platform; }
+    Platform &platform() override { return *m_platform; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -119,6 +124,8 @@ private:
     bool m_tabVRulerVisible = false;
     double m_ppi = 72;
     bool m_activated = true;
+    bool KeyListening = true;
+    bool m_resizing = false;
     bool m_closing = false;
     bool m_saving = false;
     QTimer m_autosave;

@@ -45,6 +45,7 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     setObjectName(m_design.title);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     setMinimumSize(m_design.minimumSize);
     setMaximumSize(m_design.maximumSize);
     resize(m_design.designSize);
@@ -110,6 +111,9 @@ void Ruler::createControls()
     m_lockCanvas = findChild<PictureControl *>(u"LockCanvas"_s);
     m_lockArt = findChild<PictureControl *>(u"LockCanvasArt"_s);
     m_unitLabel = findChild<QLabel *>(u"UnitLabel"_s);
+    m_mouseTick = findChild<QWidget *>(u"mouseTick"_s);
+    m_mouseRect = findChild<QWidget *>(u"mouseRect"_s);
+    m_mouseLabel = findChild<QLabel *>(u"mouseLabel"_s);
 
     m_closeButton->setPicture(u"imgclosebutton"_s);
     m_closeButton->setToolTip(tr("Click to close"));
@@ -119,9 +123,9 @@ void Ruler::createControls()
     m_unitLabel->setText(m_design.orientation == Orientation::Horizontal ? tr("Centimeters") : tr("Pixels"));
     m_unitLabel->setToolTip(tr("Click to cycle units"));
     showGrouping(false);
-    findChild<QLabel *>(u"mouseLabel"_s)->setText(u"Label"_s);
-    for (const char *hidden : { "mouseRect", "mouseTick" })
-        findChild<QWidget *>(QLatin1StringView(hidden))->hide();
+    m_mouseLabel->setText(u"Label"_s);
+    m_mouseRect->hide();
+    m_mouseTick->hide();
 }
 
 void Ruler::layoutControls()
@@ -185,6 +189,29 @@ void Ruler::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_pendingUnits.isEmpty())
         CheckUnits(std::exchange(m_pendingUnits, {}));
+}
+
+// Over a ruler the read-out hides and the ruler's own cursor shows; away from it the
+// cross-hair comes back, unless a resize is still under way.
+void Ruler::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_host.setShowMousePosition(false);
+    m_host.setCrossHairCursor(false);
+}
+
+void Ruler::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    m_host.setCrossHairCursor(false);
+}
+
+void Ruler::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (!m_host.resizing())
+        m_host.setShowMousePosition(true);
+    m_host.setCrossHairCursor(m_host.menu().isChecked(u"OptionsShowMousePosition"));
 }
 
 bool Ruler::focusNextPrevChild(bool)

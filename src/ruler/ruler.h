@@ -2,6 +2,7 @@
 
 #include "menu/menu_target.h"
 #include "ruler/ruler_design.h"
+#include "ruler/scales/interactive_tick.h"
 
 #include <QImage>
 #include <QPointer>
@@ -64,6 +65,10 @@ public:
     int picturesBuilt() const { return m_picturesBuilt; }
     QImage scalePicture(const QString &unit) const;
 
+    // Moves the tick mark and read-out to the pointer, given in global coordinates.
+    void DrawInteractiveTick(QPoint globalPointer);
+    TickView tickView() const { return m_tick; }
+
     // The pointer relative to the window, wherever it is on the screen.
     QPoint mousePosition() const;
     bool mouseInside() const;
@@ -76,6 +81,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -85,6 +93,7 @@ private:
     void Deactivate();
     void setMenuText(const char *text);
     void use(int unitIndex);
+    void showTick(const TickView &view);
     bool buildPicture(int unitIndex);
 
     const RulerDesign &m_design;
@@ -104,4 +113,8 @@ private:
     PictureControl *m_lockCanvas = nullptr;
     PictureControl *m_lockArt = nullptr;
     QLabel *m_unitLabel = nullptr;
+    QWidget *m_mouseTick = nullptr;
+    QWidget *m_mouseRect = nullptr;
+    QLabel *m_mouseLabel = nullptr;
+    TickView m_tick;
 };

@@ -25,6 +25,9 @@ public:
     // True while the pointer is neither over a ruler nor in the menu-bar band.
     virtual bool showMousePosition() const = 0;
     virtual void setShowMousePosition(bool show) = 0;
+    // True while a ruler is being resized with its handle.
+    virtual bool resizing() const = 0;
+    virtual void setResizing(bool on) = 0;
     // The application-wide cursor: the cross-hair, or none (each window's own cursor).
     virtual void setCrossHairCursor(bool crossHair) = 0;
 

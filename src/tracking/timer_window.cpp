@@ -1,7 +1,12 @@
 #include "tracking/timer_window.h"
 
+#include "menu/menu.h"
+#include "platform/platform.h"
+#include "ruler/ruler.h"
+#include "tracking/polled_keys.h"
 #include "tracking/tracking_host.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -26,5 +31,64 @@ TimerWindow::TimerWindow(TrackingHost &host)
 
 void TimerWindow::Action()
 {
+    // Asked of the window system itself: Qt learns of a lost focus up to 100 ms late, and
+    // a key pressed in another program must never act on our rulers.
     m_host.updateActivation();
+
+    const QPoint pointer = QCursor::pos();
+    for (Ruler *ruler : { m_host.hRuler(), m_host.vRuler() }) {
+        if (ruler && ruler->isVisible())
+            ruler->DrawInteractiveTick(pointer);
+    }
+    followMenuBarBand(pointer);
+    if (m_host.keyListening() && m_host.activated())
+        pollKeys();
+}
+
+void TimerWindow::followMenuBarBand(QPoint pointer)
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const int y = pointer.y() - (primary ? primary->geometry().top() : 0);
+    const bool inBand = y < m_host.platform().menuBarBandHeight();
+    if (inBand == m_mouseIsInMenuBar)
+        return;
+    m_mouseIsInMenuBar = inBand;
+    m_host.setShowMousePosition(!inBand);
+    m_host.setCrossHairCursor(!inBand && m_host.menu().isChecked(u"OptionsShowMousePosition"));
+}
+
+void TimerWindow::pollKeys()
+{
+    const PolledKeys keys = decidePolledKeys(m_host.platform().keyboard(), m_lastKey);
+    m_lastKey = keys.lastKey;
+    switch (keys.act) {
+    case PolledKey::Tab:
+        m_host.ToggleTab();
+        break;
+    case PolledKey::H:
+        toggle(m_host.hRuler());
+        break;
+    case PolledKey::V:
+        toggle(m_host.vRuler());
+        break;
+    case PolledKey::Space:
+        if (Ruler *ruler = m_host.Tabbed() ? m_host.LastRuler()
+                                           : (m_host.FrontMost() ? m_host.FrontMost()->otherRuler() : nullptr))
+            m_host.showWindow(*ruler);
+        break;
+    case PolledKey::None:
+        break;
+    }
+    if (keys.help)
+        m_host.showHelp();
+}
+
+void TimerWindow::toggle(QWidget *ruler)
+{
+    if (!ruler)
+        return;
+    if (ruler->isVisible())
+        m_host.hideWindow(*ruler);
+    else
+        m_host.showWindow(*ruler);
 }

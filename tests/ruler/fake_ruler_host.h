@@ -34,6 +34,8 @@ public:
     bool showMousePosition() const override { return showMouse; }
     void setShowMousePosition(bool show) override { showMouse = show; }
     void setCrossHairCursor(bool on) override { crossHair = on; }
+    bool resizing() const override { return resizingNow; }
+    void setResizing(bool on) override { resizingNow = on; }
     void setFrontMost(Ruler &ruler) override { frontMost = &ruler; }
     void setLastRuler(Ruler &ruler) override { lastRuler = &ruler; }
     void setTabbed(bool on) override { tabbed = on; }
@@ -66,6 +68,7 @@ public:
     double ppiValue = 72;
     bool showMouse = true;
     bool crossHair = false;
+    bool resizingNow = false;
     bool tabbed = true;
     int shows = 0;
     Ruler *frontMost = nullptr;

@@ -69,10 +69,12 @@ QRect inkIn(const QImage &picture, const QRect &area)
     return ink;
 }
 
-// The number alone, as drawText puts it at the given origin on the background.
-QImage referenceNumber(QSize size, const QString &text, QPoint origin, const QColor &pen)
+// The number alone, as drawText puts it at the given logical origin on the background.
+QImage referenceNumber(QSize size, const QString &text, QPoint origin, const QColor &pen,
+                       qreal ratio = 1)
 {
     QImage reference(size, QImage::Format_RGB32);
+    reference.setDevicePixelRatio(ratio);
     reference.fill(colors.background);
     QPainter painter(&reference);
     painter.setFont(systemFont(9));
@@ -130,17 +132,22 @@ TEST_P(ScaleNumbers, AreSharpAtTwiceThePixelRatio)
         EXPECT_EQ(at(199, inward), colors.background.rgb());
     }
 
-    // "100" lies in the device pixels of its logical box, its darkest pixels in the
+    // "100" is drawn at twice the size in the device pixels of its logical box (round
+    // digits may dip below the baseline by a device pixel), its darkest pixels in the
     // number colour.
     const int width = QFontMetrics(systemFont(9)).horizontalAdvance(u"100"_qs);
-    const QPoint origin = expectedOrigin(o, 100, width) * 2;
-    const QRect area = searchArea(o, 100);
-    const QRect ink
-        = inkIn(picture, QRect(area.topLeft() * 2, area.size() * 2));
+    const QPoint origin = expectedOrigin(o, 100, width);
+    const QRect logicalArea = searchArea(o, 100);
+    const QRect area(logicalArea.topLeft() * 2, logicalArea.size() * 2);
+    const QRect ink = inkIn(picture, area);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GE(ink.left(), origin.x());
-    EXPECT_LT(ink.right(), origin.x() + 2 * width);
-    EXPECT_EQ(ink.bottom(), origin.y() - 1);
+    EXPECT_GE(ink.left(), 2 * origin.x());
+    EXPECT_LT(ink.right(), 2 * (origin.x() + width));
+    EXPECT_NEAR(ink.bottom(), 2 * origin.y() - 1, 1);
+    EXPECT_GE(ink.top(), 2 * (origin.y() - QFontMetrics(systemFont(9)).ascent()));
+    const QImage reference
+        = referenceNumber(picture.size(), u"100"_qs, origin, colors.darkTick, 2);
+    EXPECT_EQ(picture.copy(area), reference.copy(area));
     int darkest = 255;
     for (int y = ink.top(); y <= ink.bottom(); ++y) {
         for (int x = ink.left(); x <= ink.right(); ++x)

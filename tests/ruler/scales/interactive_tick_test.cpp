@@ -1,0 +1,177 @@
+#include "ruler/scales/interactive_tick.h"
+
+#include "units/units.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+// Five pixels a character keeps the expected widths easy to follow.
+int fiveEach(const QString &text)
+{
+    return 5 * int(text.size());
+}
+
+// The rulers as they are designed: the horizontal one 599 wide with its unit label at 27, 3
+// (60 wide) and its lock button at 566; the vertical one 359 high with its label at top 24
+// (12 high) and its lock button at top 328.
+TickInputs designInputs(Orientation o, int mouse)
+{
+    TickInputs in;
+    in.orientation = o;
+    in.mouse = mouse;
+    in.units = units::Pixels;
+    in.ppi = 72;
+    in.enabled = true;
+    in.textWidth = fiveEach;
+    if (o == Orientation::Horizontal) {
+        in.length = 599;
+        in.unitLabel = QRect(27, 3, 60, 12);
+        in.lockCanvas = QRect(566, 0, 14, 16);
+    } else {
+        in.length = 359;
+        in.unitLabel = QRect(3, 24, 30, 12);
+        in.lockCanvas = QRect(2, 328, 16, 14);
+    }
+    return in;
+}
+
+int boxStart(Orientation o, const TickView &view)
+{
+    return o == Orientation::Horizontal ? view.box.left() : view.box.top();
+}
+
+struct Placement
+{
+    Orientation orientation;
+    int mouse;
+    int boxStart;
+    const char *rule;
+};
+
+// On the horizontal ruler three-digit read-outs are 16 + 6 = 22 wide, so the box follows
+// the mark up to 566 - 22 - 12; on the vertical ruler the box is always 14 high.
+const Placement placements[] = {
+    { Orientation::Horizontal, -1, 99, "a: after the unit label" },
+    { Orientation::Horizontal, 95, 99, "a: up to the label's end + 9" },
+    { Orientation::Horizontal, 96, 99, "b: after the mark" },
+    { Orientation::Horizontal, 300, 303, "b" },
+    { Orientation::Horizontal, 531, 534, "b: until the box would near the lock" },
+    { Orientation::Horizontal, 532, 508, "d: before the mark" },
+    { Orientation::Horizontal, 558, 534, "d: up to the lock's left - 8" },
+    { Orientation::Horizontal, 559, 534, "c: before the lock button" },
+    { Orientation::Horizontal, 599, 534, "c: at the window's width" },
+    { Orientation::Vertical, -1, 44, "a: after the unit label" },
+    { Orientation::Vertical, 40, 44, "a: up to the label's end + 5" },
+    { Orientation::Vertical, 41, 44, "b: after the mark" },
+    { Orientation::Vertical, 305, 308, "b: until the box would near the lock" },
+    { Orientation::Vertical, 306, 290, "d: before the mark" },
+    { Orientation::Vertical, 324, 308, "d: up to the lock's top - 4" },
+    { Orientation::Vertical, 325, 308, "c: before the lock button" },
+    { Orientation::Vertical, 359, 308, "c: at the window's height" },
+};
+
+TEST(InteractiveTick, BoxFollowsThePlacementRules)
+{
+    for (const Placement &p : placements) {
+        SCOPED_TRACE(testing::Message() << (p.orientation == Orientation::Horizontal ? "h" : "v")
+                                        << " m = " << p.mouse << ", " << p.rule);
+        const TickView view = interactiveTick(designInputs(p.orientation, p.mouse));
+        ASSERT_TRUE(view.visible);
+        EXPECT_EQ(view.tickAt, p.mouse);
+        EXPECT_EQ(view.text, QString::number(p.mouse + 1));
+        EXPECT_EQ(boxStart(p.orientation, view), p.boxStart);
+    }
+}
+
+TEST(InteractiveTick, ShownFromOneBeforeTheWindowToItsLength)
+{
+    for (Orientation o : { Orientation::Horizontal, Orientation::Vertical }) {
+        const int length = designInputs(o, 0).length;
+        const struct
+        {
+            int mouse;
+            bool visible;
+        } cases[] = { { std::numeric_limits<int>::min(), false },
+                      { -2, false },
+                      { -1, true },
+                      { length, true },
+                      { length + 1, false },
+                      { std::numeric_limits<int>::max(), false } };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << int(o) << " m = " << c.mouse);
+            EXPECT_EQ(interactiveTick(designInputs(o, c.mouse)).visible, c.visible);
+        }
+    }
+}
+
+TEST(InteractiveTick, HiddenWhileSwitchedOff)
+{
+    for (Orientation o : { Orientation::Horizontal, Orientation::Vertical }) {
+        TickInputs in = designInputs(o, 200);
+        in.enabled = false;
+        EXPECT_EQ(interactiveTick(in), TickView {});
+    }
+}
+
+// Across the axis the box and the text keep the places of the window design; the text's
+// width decides the box's width on both rulers.
+TEST(InteractiveTick, BoxAndTextKeepTheirDesignPlaces)
+{
+    const TickView h = interactiveTick(designInputs(Orientation::Horizontal, 300));
+    EXPECT_EQ(h.text, u"301"_qs);
+    EXPECT_EQ(h.box, QRect(303, 2, 22, 14));
+    EXPECT_EQ(h.label, QRect(306, 3, 16, 12));
+
+    const TickView v = interactiveTick(designInputs(Orientation::Vertical, 300));
+    EXPECT_EQ(v.box, QRect(2, 303, 22, 14));
+    EXPECT_EQ(v.label, QRect(5, 304, 16, 12));
+
+    // Parked before the lock button, the vertical box stands 20 above the lock's top.
+    const TickView parked = interactiveTick(designInputs(Orientation::Vertical, 340));
+    EXPECT_EQ(parked.box, QRect(2, 308, 22, 14));
+    EXPECT_EQ(parked.label, QRect(5, 309, 16, 12));
+}
+
+TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
+{
+    const struct
+    {
+        QString units;
+        double ppi;
+        QString text;
+    } cases[] = {
+        { units::Pixels, 72, u"250"_qs }, { units::Inches, 72, u"3.472"_qs },
+        { units::Cm, 72, u"8.819"_qs },   { units::Picas, 72, u"20p10"_qs },
+        { units::Inches, 96, u"2.604"_qs }, { units::Picas, 96, u"15p7"_qs },
+        { QString(), 72, QString() },     { u"feet"_qs, 72, QString() },
+    };
+    for (Orientation o : { Orientation::Horizontal, Orientation::Vertical }) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << int(o) << " " << c.units.toStdString());
+            TickInputs in = designInputs(o, 249);
+            in.units = c.units;
+            in.ppi = c.ppi;
+            const TickView view = interactiveTick(in);
+            EXPECT_TRUE(view.visible);
+            EXPECT_EQ(view.text, c.text);
+            const int boxWidth = 5 * int(c.text.size()) + 1 + 6;
+            EXPECT_EQ(view.box.width(), boxWidth);
+        }
+    }
+}
+
+TEST(InteractiveTick, EmptyReadOutIsASevenPixelBox)
+{
+    TickInputs in = designInputs(Orientation::Horizontal, 300);
+    in.units.clear();
+    in.textWidth = nullptr;
+    const TickView view = interactiveTick(in);
+    EXPECT_EQ(view.text, QString());
+    EXPECT_EQ(view.box, QRect(303, 2, 7, 14));
+    EXPECT_EQ(view.label, QRect(306, 3, 1, 12));
+}
+
+} // namespace
