@@ -94,12 +94,8 @@ TEST(InteractiveTick, ShownFromOneBeforeTheWindowToItsLength)
         {
             int mouse;
             bool visible;
-        } cases[] = { { std::numeric_limits<int>::min(), false },
-                      { -2, false },
-                      { -1, true },
-                      { length, true },
-                      { length + 1, false },
-                      { std::numeric_limits<int>::max(), false } };
+        } cases[] = { { std::numeric_limits<int>::min(), false }, { -2, false }, { -1, true },
+            { length, true }, { length + 1, false }, { std::numeric_limits<int>::max(), false } };
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << int(o) << " m = " << c.mouse);
             EXPECT_EQ(interactiveTick(designInputs(o, c.mouse)).visible, c.visible);
@@ -143,10 +139,14 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
         double ppi;
         QString text;
     } cases[] = {
-        { units::Pixels, 72, u"250"_qs }, { units::Inches, 72, u"3.472"_qs },
-        { units::Cm, 72, u"8.819"_qs },   { units::Picas, 72, u"20p10"_qs },
-        { units::Inches, 96, u"2.604"_qs }, { units::Picas, 96, u"15p7"_qs },
-        { QString(), 72, QString() },     { u"feet"_qs, 72, QString() },
+        { units::Pixels, 72, u"250"_qs },
+        { units::Inches, 72, u"3.472"_qs },
+        { units::Cm, 72, u"8.819"_qs },
+        { units::Picas, 72, u"20p10"_qs },
+        { units::Inches, 96, u"2.604"_qs },
+        { units::Picas, 96, u"15p7"_qs },
+        { QString(), 72, QString() },
+        { u"feet"_qs, 72, QString() },
     };
     for (Orientation o : { Orientation::Horizontal, Orientation::Vertical }) {
         for (const auto &c : cases) {

@@ -60,7 +60,8 @@ const ScaleEnds scaleEnds[] = {
 TEST(ScaleGeometry, ScalesBeginAndEndWhereTheirUnitsFit)
 {
     for (const ScaleEnds &expected : scaleEnds) {
-        SCOPED_TRACE(QString(expected.unit + u" at "_qs + QString::number(expected.ppi)).toStdString());
+        SCOPED_TRACE(
+            QString(expected.unit + u" at "_qs + QString::number(expected.ppi)).toStdString());
         const ScaleGeometry geometry = scaleGeometry(expected.unit, PictureLength, expected.ppi);
         ASSERT_EQ(geometry.marks.size(), expected.markCount);
         EXPECT_EQ(geometry.marks.first(), (ScaleMark { -1, 7 }));
@@ -79,12 +80,12 @@ TEST(ScaleGeometry, MarksAndNumbersRunInIncreasingOrder)
         for (double ppi : { 5.0, 72.0, 96.0, 5000.0 }) {
             SCOPED_TRACE(QString(unit + u" at "_qs + QString::number(ppi)).toStdString());
             const ScaleGeometry geometry = scaleGeometry(unit, PictureLength, ppi);
-            EXPECT_TRUE(std::is_sorted(
-                geometry.marks.begin(), geometry.marks.end(),
+            EXPECT_TRUE(std::is_sorted(geometry.marks.begin(), geometry.marks.end(),
                 [](const ScaleMark &a, const ScaleMark &b) { return a.along < b.along; }));
-            EXPECT_TRUE(std::is_sorted(
-                geometry.numbers.begin(), geometry.numbers.end(),
-                [](const ScaleNumber &a, const ScaleNumber &b) { return a.position < b.position; }));
+            EXPECT_TRUE(std::is_sorted(geometry.numbers.begin(), geometry.numbers.end(),
+                [](const ScaleNumber &a, const ScaleNumber &b) {
+                    return a.position < b.position;
+                }));
             EXPECT_FALSE(textsOf(geometry).contains(u"0"_qs));
         }
     }
@@ -160,9 +161,12 @@ TEST(ScaleGeometry, ExtremePixelsPerInchStayBounded)
     // 5 and 5000 are the limits of a usable value: 1003 inches, 2549 cm or 6023 picas at
     // 5 ppi; one inch, two centimetres or six picas at 5000.
     const Case cases[] = {
-        { units::Inches, 5, 16 * 1003 + 1 }, { units::Cm, 5, 10 * 2549 + 1 },
-        { units::Picas, 5, 6023 + 1 },       { units::Inches, 5000, 17 },
-        { units::Cm, 5000, 21 },             { units::Picas, 5000, 7 },
+        { units::Inches, 5, 16 * 1003 + 1 },
+        { units::Cm, 5, 10 * 2549 + 1 },
+        { units::Picas, 5, 6023 + 1 },
+        { units::Inches, 5000, 17 },
+        { units::Cm, 5000, 21 },
+        { units::Picas, 5000, 7 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString(c.unit + u" at "_qs + QString::number(c.ppi)).toStdString());
@@ -171,9 +175,8 @@ TEST(ScaleGeometry, ExtremePixelsPerInchStayBounded)
 
     // What a garbled preference can hold: each ends up as a usable value, never as a scale
     // with millions of marks.
-    const double garbled[] = { 0,    -96,  0.001, 1e-300, 1e300, -1e300,
-                               std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN() };
+    const double garbled[] = { 0, -96, 0.001, 1e-300, 1e300, -1e300,
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() };
     for (QLatin1StringView unit : { units::Inches, units::Picas, units::Cm }) {
         for (double ppi : garbled) {
             SCOPED_TRACE(QString(unit + u" at "_qs + QString::number(ppi)).toStdString());
@@ -190,13 +193,13 @@ TEST(ScaleGeometry, StrangeLengthsAndDrawingScalesStayBounded)
     EXPECT_EQ(scaleGeometry(units::Pixels, -5, 72).marks.size(), 1);
     EXPECT_EQ(scaleGeometry(units::Pixels, 0, 72).marks.size(), 1);
     EXPECT_EQ(scaleGeometry(units::Pixels, std::numeric_limits<int>::max(), 72).marks.size(),
-              MaxScaleLength / 2 + 1);
+        MaxScaleLength / 2 + 1);
     // 33292.288 cm on the longest picture at 5 ppi.
-    EXPECT_EQ(scaleGeometry(units::Cm, std::numeric_limits<int>::max(), 5).marks.size(),
-              10 * 33292 + 1);
+    EXPECT_EQ(
+        scaleGeometry(units::Cm, std::numeric_limits<int>::max(), 5).marks.size(), 10 * 33292 + 1);
 
     const double scales[] = { 0, -1, 1e12, -1e300, std::numeric_limits<double>::infinity(),
-                              std::numeric_limits<double>::quiet_NaN() };
+        std::numeric_limits<double>::quiet_NaN() };
     for (double drawScale : scales) {
         SCOPED_TRACE(drawScale);
         const ScaleGeometry geometry = scaleGeometry(units::Inches, PictureLength, 72, drawScale);

@@ -31,11 +31,16 @@ struct NumberCase
 };
 
 const NumberCase numberCases[] = {
-    { units::Pixels, 72, u"50"_qs, 50, false },   { units::Pixels, 72, u"100"_qs, 100, true },
-    { units::Pixels, 96, u"1050"_qs, 1050, false }, { units::Pixels, 72, u"5000"_qs, 5000, true },
-    { units::Inches, 72, u"1"_qs, 72, true },     { units::Inches, 96, u"12"_qs, 1152, true },
-    { units::Cm, 72, u"1"_qs, 28, true },         { units::Cm, 96, u"2"_qs, 76, true },
-    { units::Picas, 72, u"6"_qs, 72, true },      { units::Picas, 72, u"12"_qs, 144, true },
+    { units::Pixels, 72, u"50"_qs, 50, false },
+    { units::Pixels, 72, u"100"_qs, 100, true },
+    { units::Pixels, 96, u"1050"_qs, 1050, false },
+    { units::Pixels, 72, u"5000"_qs, 5000, true },
+    { units::Inches, 72, u"1"_qs, 72, true },
+    { units::Inches, 96, u"12"_qs, 1152, true },
+    { units::Cm, 72, u"1"_qs, 28, true },
+    { units::Cm, 96, u"2"_qs, 76, true },
+    { units::Picas, 72, u"6"_qs, 72, true },
+    { units::Picas, 72, u"12"_qs, 144, true },
 };
 
 // The left end and baseline a number must have: centred on its mark above the scale edge
@@ -70,8 +75,8 @@ QRect inkIn(const QImage &picture, const QRect &area)
 }
 
 // The number alone, as drawText puts it at the given logical origin on the background.
-QImage referenceNumber(QSize size, const QString &text, QPoint origin, const QColor &pen,
-                       qreal ratio = 1)
+QImage referenceNumber(
+    QSize size, const QString &text, QPoint origin, const QColor &pen, qreal ratio = 1)
 {
     QImage reference(size, QImage::Format_RGB32);
     reference.setDevicePixelRatio(ratio);
@@ -145,8 +150,7 @@ TEST_P(ScaleNumbers, AreSharpAtTwiceThePixelRatio)
     EXPECT_LT(ink.right(), 2 * (origin.x() + width));
     EXPECT_NEAR(ink.bottom(), 2 * origin.y() - 1, 1);
     EXPECT_GE(ink.top(), 2 * (origin.y() - QFontMetrics(systemFont(9)).ascent()));
-    const QImage reference
-        = referenceNumber(picture.size(), u"100"_qs, origin, colors.darkTick, 2);
+    const QImage reference = referenceNumber(picture.size(), u"100"_qs, origin, colors.darkTick, 2);
     EXPECT_EQ(picture.copy(area), reference.copy(area));
     int darkest = 255;
     for (int y = ink.top(); y <= ink.bottom(); ++y) {
@@ -157,11 +161,9 @@ TEST_P(ScaleNumbers, AreSharpAtTwiceThePixelRatio)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRulers, ScaleNumbers,
-                         testing::Values(Orientation::Horizontal, Orientation::Vertical),
-                         [](const auto &info) {
-                             return info.param == Orientation::Horizontal ? "horizontal"
-                                                                          : "vertical";
-                         });
+    testing::Values(Orientation::Horizontal, Orientation::Vertical), [](const auto &info) {
+        return info.param == Orientation::Horizontal ? "horizontal" : "vertical";
+    });
 
 TEST(ScalePictureCreation, RefusesSizesAndRatiosItCannotDraw)
 {
@@ -191,8 +193,8 @@ TEST(ScalePictureCreation, RefusesSizesAndRatiosItCannotDraw)
 TEST(ScalePictureCreation, FillsWithTheBackgroundItIsGiven)
 {
     const ScaleColors grey { QColor(200, 200, 200), colors.tick, colors.darkTick };
-    const QImage picture = scalePicture(units::Cm, Orientation::Vertical, QSize(39, 600), 72,
-                                        grey, 1.5);
+    const QImage picture
+        = scalePicture(units::Cm, Orientation::Vertical, QSize(39, 600), 72, grey, 1.5);
     ASSERT_EQ(picture.size(), QSize(59, 900));
     EXPECT_EQ(picture.pixel(0, 0), grey.background.rgb());
     EXPECT_EQ(picture.pixel(58, 899), grey.background.rgb());

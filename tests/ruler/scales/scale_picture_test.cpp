@@ -68,24 +68,55 @@ struct TickCase
 const TickCase tickCases[] = {
     // The mark for 0 lies before the first column; 2 is the first, and every 2 pixels a short
     // mark, every 10 a longer one; no 4-pixel mark.
-    { units::Pixels, 72, 0, 0 },    { units::Pixels, 72, 1, 3 },    { units::Pixels, 72, 2, 0 },
-    { units::Pixels, 72, 3, 3 },    { units::Pixels, 72, 9, 5 },    { units::Pixels, 72, 49, 6 },
-    { units::Pixels, 72, 99, 7 },   { units::Pixels, 72, 101, 3 },  { units::Pixels, 72, 4999, 7 },
-    { units::Pixels, 72, 5017, 3 }, { units::Pixels, 72, 5018, 0 }, { units::Pixels, 96, 99, 7 },
+    { units::Pixels, 72, 0, 0 },
+    { units::Pixels, 72, 1, 3 },
+    { units::Pixels, 72, 2, 0 },
+    { units::Pixels, 72, 3, 3 },
+    { units::Pixels, 72, 9, 5 },
+    { units::Pixels, 72, 49, 6 },
+    { units::Pixels, 72, 99, 7 },
+    { units::Pixels, 72, 101, 3 },
+    { units::Pixels, 72, 4999, 7 },
+    { units::Pixels, 72, 5017, 3 },
+    { units::Pixels, 72, 5018, 0 },
+    { units::Pixels, 96, 99, 7 },
     // 4.5 pixels a sixteenth at 72 ppi, rounded upwards.
-    { units::Inches, 72, 3, 0 },    { units::Inches, 72, 4, 2 },    { units::Inches, 72, 8, 3 },
-    { units::Inches, 72, 13, 2 },   { units::Inches, 72, 17, 4 },   { units::Inches, 72, 35, 6 },
-    { units::Inches, 72, 71, 7 },   { units::Inches, 72, 4967, 7 }, { units::Inches, 72, 4968, 0 },
-    { units::Inches, 72, 5018, 0 }, { units::Inches, 96, 5, 2 },    { units::Inches, 96, 11, 3 },
-    { units::Inches, 96, 23, 4 },   { units::Inches, 96, 47, 6 },   { units::Inches, 96, 95, 7 },
+    { units::Inches, 72, 3, 0 },
+    { units::Inches, 72, 4, 2 },
+    { units::Inches, 72, 8, 3 },
+    { units::Inches, 72, 13, 2 },
+    { units::Inches, 72, 17, 4 },
+    { units::Inches, 72, 35, 6 },
+    { units::Inches, 72, 71, 7 },
+    { units::Inches, 72, 4967, 7 },
+    { units::Inches, 72, 4968, 0 },
+    { units::Inches, 72, 5018, 0 },
+    { units::Inches, 96, 5, 2 },
+    { units::Inches, 96, 11, 3 },
+    { units::Inches, 96, 23, 4 },
+    { units::Inches, 96, 47, 6 },
+    { units::Inches, 96, 95, 7 },
     { units::Inches, 96, 4991, 7 },
-    { units::Cm, 72, 2, 3 },        { units::Cm, 72, 5, 3 },        { units::Cm, 72, 13, 5 },
-    { units::Cm, 72, 27, 7 },       { units::Cm, 72, 5016, 7 },     { units::Cm, 96, 3, 3 },
-    { units::Cm, 96, 18, 5 },       { units::Cm, 96, 37, 7 },       { units::Cm, 96, 4988, 7 },
-    { units::Picas, 72, 11, 3 },    { units::Picas, 72, 12, 0 },    { units::Picas, 72, 23, 3 },
-    { units::Picas, 72, 35, 5 },    { units::Picas, 72, 71, 7 },    { units::Picas, 72, 143, 7 },
-    { units::Picas, 72, 5015, 3 },  { units::Picas, 96, 15, 3 },    { units::Picas, 96, 47, 5 },
-    { units::Picas, 96, 95, 7 },    { units::Picas, 96, 5018, 0 },
+    { units::Cm, 72, 2, 3 },
+    { units::Cm, 72, 5, 3 },
+    { units::Cm, 72, 13, 5 },
+    { units::Cm, 72, 27, 7 },
+    { units::Cm, 72, 5016, 7 },
+    { units::Cm, 96, 3, 3 },
+    { units::Cm, 96, 18, 5 },
+    { units::Cm, 96, 37, 7 },
+    { units::Cm, 96, 4988, 7 },
+    { units::Picas, 72, 11, 3 },
+    { units::Picas, 72, 12, 0 },
+    { units::Picas, 72, 23, 3 },
+    { units::Picas, 72, 35, 5 },
+    { units::Picas, 72, 71, 7 },
+    { units::Picas, 72, 143, 7 },
+    { units::Picas, 72, 5015, 3 },
+    { units::Picas, 96, 15, 3 },
+    { units::Picas, 96, 47, 5 },
+    { units::Picas, 96, 95, 7 },
+    { units::Picas, 96, 5018, 0 },
 };
 
 class ScalePicture : public testing::TestWithParam<Orientation>
@@ -97,7 +128,7 @@ TEST_P(ScalePicture, TicksHaveTheirLengthsAtTheirColumns)
     const Orientation o = GetParam();
     for (const TickCase &c : tickCases) {
         SCOPED_TRACE(QString(c.unit + u" at "_qs + QString::number(c.ppi) + u", along "_qs
-                             + QString::number(c.along))
+            + QString::number(c.along))
                          .toStdString());
         const QImage picture = pictureOf(c.unit, o, c.ppi);
         ASSERT_EQ(picture.size(), sizeOf(o));
@@ -139,7 +170,7 @@ TEST_P(ScalePicture, UnknownUnitGivesABlankPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRulers, ScalePicture,
-                         testing::Values(Orientation::Horizontal, Orientation::Vertical),
-                         [](const auto &info) { return nameOf(info.param); });
+    testing::Values(Orientation::Horizontal, Orientation::Vertical),
+    [](const auto &info) { return nameOf(info.param); });
 
 } // namespace

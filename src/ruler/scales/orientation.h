@@ -1,0 +1,5 @@
+#pragma once
+
+// The direction a ruler's scale runs: along x for the horizontal ruler, along y for the
+// vertical one.
+enum class Orientation { Horizontal, Vertical };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QList>
+#include <QString>
+
+// One tick mark of a scale: a line of `length` pixels growing from the scale edge at
+// along-coordinate `along` (the mark of rounded position P lies at P - 1).
+struct ScaleMark
+{
+    int along = 0;
+    int length = 0;
+
+    bool operator==(const ScaleMark &) const = default;
+};
+
+// A number written at the mark of rounded position `position`; `dark` numbers name whole
+// units, the others are drawn in the tick colour.
+struct ScaleNumber
+{
+    QString text;
+    int position = 0;
+    bool dark = false;
+
+    bool operator==(const ScaleNumber &) const = default;
+};
+
+// Everything a scale picture shows, in increasing order of position.
+struct ScaleGeometry
+{
+    QList<ScaleMark> marks;
+    QList<ScaleNumber> numbers;
+};
+
+// Longest picture that gets marks; beyond it a scale stays blank, so that a size read from
+// a file cannot make the mark list grow without bound.
+inline constexpr int MaxScaleLength = 1 << 16;
+
+// The marks and numbers of the scale of `unit` ("pixels", "inches", "picas" or "cm") on a
+// picture `pictureLength` pixels long. A position of p pixels is drawn at p * drawScale,
+// rounded. Any other unit name gives an empty geometry.
+ScaleGeometry scaleGeometry(
+    QAnyStringView unit, int pictureLength, double ppi, double drawScale = 1.0);

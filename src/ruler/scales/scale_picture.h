@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ruler/scales/orientation.h"
+
+#include <QAnyStringView>
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+struct ScaleColors
+{
+    QColor background;
+    QColor tick;
+    QColor darkTick;
+};
+
+// The whole scale of `unit` for a ruler of orientation `o`, drawn once into a picture of
+// `logicalSize` (5019 x 29 for the horizontal ruler, 39 x 5019 for the vertical one) at the
+// screen's device pixel ratio. The marks grow from the bottom edge (horizontal) or the
+// right edge (vertical). A null image when the picture cannot be created; the caller then
+// keeps the scale it had.
+QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, double ppi,
+    const ScaleColors &colors, qreal devicePixelRatio, double drawScale = 1.0);
