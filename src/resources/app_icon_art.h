@@ -1,0 +1,10 @@
+#pragma once
+
+class QImage;
+
+namespace resources {
+
+// Draws the application icon over the whole of a square image, in its device pixels.
+void drawAppIcon(QImage &image);
+
+} // namespace resources
