@@ -31,26 +31,21 @@ QList<Part> iconParts()
 {
     const QRectF vertical(1.0, 1.0, 5.0, 14.0);
     const QRectF horizontal(1.0, 1.0, 14.0, 5.0);
-    const auto tickLength = [](int index) { return index % 2 == 0 ? 3.0 : 2.0; };
 
-    QList<Part> parts { { Part::Ruler, vertical } };
-    for (int index = 0;; ++index) {
+    QList<Part> verticalTicks;
+    QList<Part> horizontalTicks;
+    for (int index = 0; index < 6; ++index) {
         const qreal at = 3.0 + 2.0 * index;
-        if (at >= vertical.bottom() - 1.0)
-            break;
-        const qreal length = tickLength(index);
+        const qreal length = index % 2 == 0 ? 3.0 : 2.0;
+        horizontalTicks.append(
+            { Part::Tick, QRectF(at, horizontal.bottom() - length, tickWidth, length) });
+        // Where the horizontal ruler lies across it, the vertical one's ticks are hidden.
         if (at > horizontal.bottom())
-            parts.append({ Part::Tick, QRectF(vertical.right() - length, at, length, tickWidth) });
+            verticalTicks.append(
+                { Part::Tick, QRectF(vertical.right() - length, at, length, tickWidth) });
     }
-    parts.append({ Part::Ruler, horizontal });
-    for (int index = 0;; ++index) {
-        const qreal at = 3.0 + 2.0 * index;
-        if (at >= horizontal.right() - 1.0)
-            break;
-        const qreal length = tickLength(index);
-        parts.append({ Part::Tick, QRectF(at, horizontal.bottom() - length, tickWidth, length) });
-    }
-    return parts;
+    return QList<Part> { { Part::Ruler, vertical } } + verticalTicks
+        + QList<Part> { { Part::Ruler, horizontal } } + horizontalTicks;
 }
 
 QByteArray svgRect(const QRectF &rect, qreal radius, const QColor &colour)
@@ -94,10 +89,9 @@ QByteArray appIconSvg()
         + size + ' ' + size + "\">\n";
     for (const Part &part : iconParts()) {
         if (part.kind == Part::Ruler) {
-            const qreal inset = borderWidth;
             svg += svgRect(part.rect, cornerRadius, palette::tick);
-            svg += svgRect(part.rect.adjusted(inset, inset, -inset, -inset), cornerRadius - inset,
-                palette::face);
+            svg += svgRect(part.rect.adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth),
+                cornerRadius - borderWidth, palette::face);
         } else {
             svg += svgRect(part.rect, 0.0, palette::tick);
         }
