@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Five pixels a character keeps the expected widths easy to follow.
@@ -117,7 +119,7 @@ TEST(InteractiveTick, HiddenWhileSwitchedOff)
 TEST(InteractiveTick, BoxAndTextKeepTheirDesignPlaces)
 {
     const TickView h = interactiveTick(designInputs(Orientation::Horizontal, 300));
-    EXPECT_EQ(h.text, u"301"_qs);
+    EXPECT_EQ(h.text, u"301"_s);
     EXPECT_EQ(h.box, QRect(303, 2, 22, 14));
     EXPECT_EQ(h.label, QRect(306, 3, 16, 12));
 
@@ -139,14 +141,14 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
         double ppi;
         QString text;
     } cases[] = {
-        { units::Pixels, 72, u"250"_qs },
-        { units::Inches, 72, u"3.472"_qs },
-        { units::Cm, 72, u"8.819"_qs },
-        { units::Picas, 72, u"20p10"_qs },
-        { units::Inches, 96, u"2.604"_qs },
-        { units::Picas, 96, u"15p7"_qs },
+        { units::Pixels, 72, u"250"_s },
+        { units::Inches, 72, u"3.472"_s },
+        { units::Cm, 72, u"8.819"_s },
+        { units::Picas, 72, u"20p10"_s },
+        { units::Inches, 96, u"2.604"_s },
+        { units::Picas, 96, u"15p7"_s },
         { QString(), 72, QString() },
-        { u"feet"_qs, 72, QString() },
+        { u"feet"_s, 72, QString() },
     };
     for (Orientation o : { Orientation::Horizontal, Orientation::Vertical }) {
         for (const auto &c : cases) {

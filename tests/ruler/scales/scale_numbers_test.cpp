@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const ScaleColors colors { QColor(255, 255, 179), QColor(140, 140, 120), QColor(50, 50, 10) };
@@ -31,16 +33,16 @@ struct NumberCase
 };
 
 const NumberCase numberCases[] = {
-    { units::Pixels, 72, u"50"_qs, 50, false },
-    { units::Pixels, 72, u"100"_qs, 100, true },
-    { units::Pixels, 96, u"1050"_qs, 1050, false },
-    { units::Pixels, 72, u"5000"_qs, 5000, true },
-    { units::Inches, 72, u"1"_qs, 72, true },
-    { units::Inches, 96, u"12"_qs, 1152, true },
-    { units::Cm, 72, u"1"_qs, 28, true },
-    { units::Cm, 96, u"2"_qs, 76, true },
-    { units::Picas, 72, u"6"_qs, 72, true },
-    { units::Picas, 72, u"12"_qs, 144, true },
+    { units::Pixels, 72, u"50"_s, 50, false },
+    { units::Pixels, 72, u"100"_s, 100, true },
+    { units::Pixels, 96, u"1050"_s, 1050, false },
+    { units::Pixels, 72, u"5000"_s, 5000, true },
+    { units::Inches, 72, u"1"_s, 72, true },
+    { units::Inches, 96, u"12"_s, 1152, true },
+    { units::Cm, 72, u"1"_s, 28, true },
+    { units::Cm, 96, u"2"_s, 76, true },
+    { units::Picas, 72, u"6"_s, 72, true },
+    { units::Picas, 72, u"12"_s, 144, true },
 };
 
 // The left end and baseline a number must have: centred on its mark above the scale edge
@@ -97,7 +99,7 @@ TEST_P(ScaleNumbers, StandWhereTheirWidthPutsThem)
     const Orientation o = GetParam();
     const QFontMetrics metrics(systemFont(9));
     for (const NumberCase &c : numberCases) {
-        SCOPED_TRACE(QString(c.unit + u" "_qs + c.text).toStdString());
+        SCOPED_TRACE(QString(c.unit + u" "_s + c.text).toStdString());
         const QImage picture = scalePicture(c.unit, o, sizeOf(o), c.ppi, colors, 1);
         const int width = metrics.horizontalAdvance(c.text);
         const QPoint origin = expectedOrigin(o, c.position, width);
@@ -140,7 +142,7 @@ TEST_P(ScaleNumbers, AreSharpAtTwiceThePixelRatio)
     // "100" is drawn at twice the size in the device pixels of its logical box (round
     // digits may dip below the baseline by a device pixel), its darkest pixels in the
     // number colour.
-    const int width = QFontMetrics(systemFont(9)).horizontalAdvance(u"100"_qs);
+    const int width = QFontMetrics(systemFont(9)).horizontalAdvance(u"100"_s);
     const QPoint origin = expectedOrigin(o, 100, width);
     const QRect logicalArea = searchArea(o, 100);
     const QRect area(logicalArea.topLeft() * 2, logicalArea.size() * 2);
@@ -150,7 +152,7 @@ TEST_P(ScaleNumbers, AreSharpAtTwiceThePixelRatio)
     EXPECT_LT(ink.right(), 2 * (origin.x() + width));
     EXPECT_NEAR(ink.bottom(), 2 * origin.y() - 1, 1);
     EXPECT_GE(ink.top(), 2 * (origin.y() - QFontMetrics(systemFont(9)).ascent()));
-    const QImage reference = referenceNumber(picture.size(), u"100"_qs, origin, colors.darkTick, 2);
+    const QImage reference = referenceNumber(picture.size(), u"100"_s, origin, colors.darkTick, 2);
     EXPECT_EQ(picture.copy(area), reference.copy(area));
     int darkest = 255;
     for (int y = ink.top(); y <= ink.bottom(); ++y) {

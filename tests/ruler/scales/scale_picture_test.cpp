@@ -11,6 +11,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const ScaleColors colors { QColor(255, 255, 179), QColor(140, 140, 120), QColor(50, 50, 10) };
@@ -127,8 +129,8 @@ TEST_P(ScalePicture, TicksHaveTheirLengthsAtTheirColumns)
 {
     const Orientation o = GetParam();
     for (const TickCase &c : tickCases) {
-        SCOPED_TRACE(QString(c.unit + u" at "_qs + QString::number(c.ppi) + u", along "_qs
-            + QString::number(c.along))
+        SCOPED_TRACE(QString(
+            c.unit + u" at "_s + QString::number(c.ppi) + u", along "_s + QString::number(c.along))
                          .toStdString());
         const QImage picture = pictureOf(c.unit, o, c.ppi);
         ASSERT_EQ(picture.size(), sizeOf(o));
@@ -144,7 +146,7 @@ TEST_P(ScalePicture, TickBandShowsExactlyTheMarks)
     const Orientation o = GetParam();
     for (QLatin1StringView unit : { units::Pixels, units::Inches, units::Picas, units::Cm }) {
         for (double ppi : { 72.0, 96.0 }) {
-            SCOPED_TRACE(QString(unit + u" at "_qs + QString::number(ppi)).toStdString());
+            SCOPED_TRACE(QString(unit + u" at "_s + QString::number(ppi)).toStdString());
             QList<int> expected(Length, 0);
             for (const ScaleMark &mark : scaleGeometry(unit, Length, ppi).marks) {
                 if (mark.along >= 0 && mark.along < Length)
