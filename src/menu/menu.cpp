@@ -80,11 +80,11 @@ const Entry menuTable[] = {
 // Quitting must stay possible whatever window is in front.
 constexpr QLatin1StringView alwaysEnabledItem("FileQuit");
 
-// A context menu asked for from the keyboard opens at the pointer when it is over the window,
-// otherwise at the window's corner, so that it never appears far from the window.
-QPoint keyboardMenuPosition(const QWidget *window)
+// The context menu opens at the pointer when it is over the window. A request from the
+// keyboard may come with the pointer anywhere on the screen: the menu then opens at the
+// window's corner, so that it never appears far from the window it belongs to.
+QPoint contextMenuPosition(const QWidget *window, QPoint pointer)
 {
-    const QPoint pointer = QCursor::pos();
     if (window->rect().contains(window->mapFromGlobal(pointer)))
         return pointer;
     return window->mapToGlobal(QPoint(0, 0));
@@ -152,13 +152,13 @@ void Menu::attachTo(QWidget *window)
 
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, this,
-        [this, window](QPoint pos) { showContextMenu(window->mapToGlobal(pos)); });
+        [this, window](QPoint pos) { showContextMenu(window, window->mapToGlobal(pos)); });
 
     auto *keys = new QShortcut(window);
     keys->setKeys({ QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu) });
     keys->setContext(Qt::WindowShortcut);
     connect(keys, &QShortcut::activated, this,
-        [this, window] { showContextMenu(keyboardMenuPosition(window)); });
+        [this, window] { showContextMenu(window, QCursor::pos()); });
 }
 
 void Menu::setApplicationTarget(MenuTarget *app)
@@ -221,11 +221,9 @@ void Menu::trigger(QAction *action, bool checked)
     route(action->objectName());
 }
 
-void Menu::showContextMenu(QPoint globalPos)
+void Menu::showContextMenu(const QWidget *window, QPoint pointer)
 {
-    // On X11 the Menu key arrives both as a key and as a context menu request.
-    if (!m_contextMenu->isVisible())
-        m_contextMenu->popup(globalPos);
+    m_contextMenu->popup(contextMenuPosition(window, pointer));
 }
 
 MenuTarget *Menu::activeTarget() const

@@ -56,7 +56,7 @@ private:
     };
 
     void trigger(QAction *action, bool checked);
-    void showContextMenu(QPoint globalPos);
+    void showContextMenu(const QWidget *window, QPoint pointer);
     MenuTarget *activeTarget() const;
 
     std::unique_ptr<QMenu> m_contextMenu;

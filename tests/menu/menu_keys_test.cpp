@@ -3,6 +3,8 @@
 #include "qt_printers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
@@ -10,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -171,25 +174,42 @@ TEST_F(MenuKeys, ContextMenuOpensOnRightClickMenuKeyAndShiftF10)
 
 TEST_F(MenuKeys, KeyboardContextMenuOpensAtThePointerOverTheWindowElseAtItsCorner)
 {
-    QMenu *contextMenu = menu.contextMenu();
-    const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+    struct Request
+    {
+        const char *label;
+        std::function<void(QWidget &)> ask;
+    };
+    const Request requests[] = {
+        { "Shift+F10", [](QWidget &w) { QTest::keyClick(&w, Qt::Key_F10, Qt::ShiftModifier); } },
+        // What X11 makes of the Menu key: a request at the pointer, wherever the pointer is.
+        { "platform request",
+            [](QWidget &w) {
+                QContextMenuEvent request(
+                    QContextMenuEvent::Keyboard, w.mapFromGlobal(QCursor::pos()), QCursor::pos());
+                QApplication::sendEvent(&w, &request);
+            } },
+    };
     struct Case
     {
         const char *label;
         QPoint pointer;
         QPoint menuAt;
     };
+    const QPoint corner = window.mapToGlobal(QPoint(0, 0));
     const Case cases[] = {
         { "pointer over the window", corner + QPoint(30, 10), corner + QPoint(30, 10) },
         { "pointer elsewhere", corner + QPoint(300, 200), corner },
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.label);
-        QCursor::setPos(c.pointer);
-        QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return contextMenu->isVisible(); }));
-        EXPECT_EQ(contextMenu->pos(), c.menuAt);
-        contextMenu->hide();
+    QMenu *contextMenu = menu.contextMenu();
+    for (const Request &request : requests) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(request.label) + ", " + c.label);
+            QCursor::setPos(c.pointer);
+            request.ask(window);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return contextMenu->isVisible(); }));
+            EXPECT_EQ(contextMenu->pos(), c.menuAt);
+            contextMenu->hide();
+        }
     }
 }
 
