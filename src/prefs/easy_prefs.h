@@ -1,0 +1,72 @@
+#pragma once
+
+#include "prefs/pref_file.h"
+
+#include <QAnyStringView>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+// The program's settings: named value texts in the order of the preference file, loaded
+// once and written back whole. Entries the program does not know are kept in their place,
+// so the settings of a newer version survive a run of an older one. Names are compared as
+// whole texts, letter case included; the first entry of a name counts, later copies are
+// kept as they are.
+class EasyPrefs final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EasyPrefs(QObject *parent = nullptr);
+
+    // Loads the file called name in the user's configuration folder
+    // (QStandardPaths::GenericConfigLocation), creating it empty when it is missing.
+    void InitPrefFile(const QString &name);
+    // The same for a file anywhere. A file that exists but cannot be read (or is larger
+    // than any preference file could be) leaves the list empty and is never replaced.
+    void InitPrefFileAt(const QString &path);
+    QString filePath() const;
+
+    // Each get returns its fallback when name is missing. Texts that are no numbers read
+    // as 0; only the exact text "true" is true.
+    QString GetPrefString(QAnyStringView name, const QString &fallback) const;
+    int GetPrefNumber(QAnyStringView name, int fallback) const;
+    bool GetPrefBoolean(QAnyStringView name, bool fallback) const;
+    double GetPrefDouble(QAnyStringView name, double fallback) const;
+    // Four comma-separated fields left, top, width, height, each read as an integer and
+    // pinned to +-2^30 so that the corners stay within int; missing fields are 0.
+    QRect GetPrefRect(QAnyStringView name, QRect fallback) const;
+
+    // A set replaces the value of the first entry called name, or appends a new entry.
+    // Names and values must not hold line breaks: they would shift the pairs in the file.
+    void SetPrefString(QAnyStringView name, const QString &value);
+    void SetPrefNumber(QAnyStringView name, int value);
+    void SetPrefBoolean(QAnyStringView name, bool value);
+    void SetPrefDouble(QAnyStringView name, double value);
+    // Written as "left,top,width,height"; nullopt deletes the entry.
+    void SetPrefRect(QAnyStringView name, std::optional<QRect> rect);
+    // Removes every entry called name.
+    void DeletePref(QAnyStringView name);
+
+    // Replaces the file with the whole list, creating its folder when needed. The old file
+    // stays whole until the new one is complete on disk. A failure prints one line naming
+    // the file and the reason and returns false.
+    bool WritePrefsFile();
+    // The bytes WritePrefsFile writes.
+    QByteArray fileContents() const;
+
+Q_SIGNALS:
+    // A set or delete changed the list.
+    void changed();
+
+private:
+    qsizetype indexOf(QAnyStringView name) const;
+    void warnNotWritten(const QString &reason) const;
+
+    QString prefFile;
+    prefs::PrefList m_list;
+    // Why the existing file could not be read; while set, the file is never replaced.
+    QString m_unreadable;
+};

@@ -1,0 +1,180 @@
+#include "prefs/easy_prefs.h"
+
+#include "prefs_test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <random>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using FileFaultTest = PrefsTest;
+
+TEST_F(FileFaultTest, FolderThatCannotExist)
+{
+    writeFile(path(u"plain"_s), "not a folder");
+    const QString file = path(u"plain/config/Linomet Preferences"_s);
+    EasyPrefs prefs;
+    prefs.InitPrefFileAt(file);
+    EXPECT_TRUE(s_warnings.isEmpty());
+    prefs.SetPrefDouble(u"ppi", 96);
+    EXPECT_FALSE(prefs.WritePrefsFile());
+    expectOneWarningAbout(file);
+    EXPECT_EQ(readFile(path(u"plain"_s)), "not a folder");
+
+    s_warnings.clear();
+    EXPECT_FALSE(prefs.WritePrefsFile());
+    EXPECT_EQ(s_warnings.size(), 1);
+}
+
+TEST_F(FileFaultTest, FolderWhereTheFileShouldBe)
+{
+    const QString file = path(u"Linomet Preferences"_s);
+    ASSERT_TRUE(QDir().mkpath(file));
+    writeFile(file + u"/keep"_s, "inside");
+    EasyPrefs prefs;
+    prefs.InitPrefFileAt(file);
+    EXPECT_EQ(prefs.GetPrefDouble(u"ppi", 72), 72);
+    prefs.SetPrefDouble(u"ppi", 96);
+    EXPECT_FALSE(prefs.WritePrefsFile());
+    expectOneWarningAbout(file);
+    EXPECT_TRUE(QFileInfo(file).isDir());
+    EXPECT_EQ(readFile(file + u"/keep"_s), "inside");
+}
+
+TEST_F(FileFaultTest, UnreadableFileIsNeverReplaced)
+{
+    // Root reads any file, so the reading runs as another user where possible.
+    const uid_t other = 65534;
+    const QByteArray saved = "ppi\n120\nhUnits\ncm\n";
+    const QString file = path(u"Linomet Preferences"_s);
+    writeFile(file, saved);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(QFileInfo(file).path(), QFileDevice::Permissions(0x7777)));
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(QFile::encodeName(file).constData(), other, other), 0);
+    }
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(other) != 0 || setuid(other) != 0))
+            _exit(10);
+        EasyPrefs prefs;
+        prefs.InitPrefFileAt(file);
+        const bool readNothing = prefs.GetPrefDouble(u"ppi", 72) == 72;
+        prefs.SetPrefDouble(u"ppi", 96);
+        const bool refused = !prefs.WritePrefsFile() && s_warnings.size() == 1;
+        _exit(readNothing && refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(readFile(file), saved);
+}
+
+TEST_F(FileFaultTest, OversizedFileIsNeverReplaced)
+{
+    const QString file = path(u"Linomet Preferences"_s);
+    {
+        QFile big(file);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.write("ppi\n96\n"));
+        ASSERT_TRUE(big.resize(17 * 1024 * 1024));
+    }
+    EasyPrefs prefs;
+    prefs.InitPrefFileAt(file);
+    EXPECT_EQ(prefs.GetPrefDouble(u"ppi", 72), 72);
+    EXPECT_FALSE(prefs.WritePrefsFile());
+    expectOneWarningAbout(file);
+    EXPECT_EQ(QFileInfo(file).size(), 17 * 1024 * 1024);
+}
+
+TEST_F(FileFaultTest, DamagedTenMegabyteFileLoadsAndWritesBack)
+{
+    std::mt19937 random(11);
+    QByteArray bytes = "ppi\n96\nname without value\n";
+    while (bytes.size() < 10 * 1024 * 1024) {
+        QByteArray chunk(64 * 1024, Qt::Uninitialized);
+        for (char &c : chunk)
+            c = char(random());
+        bytes += chunk + '\n' + QByteArray(1024 * 1024, 'x') + '\n';
+    }
+    bytes += "lonely name";
+    const QString file = path(u"Linomet Preferences"_s);
+    writeFile(file, bytes);
+
+    EasyPrefs prefs;
+    prefs.InitPrefFileAt(file);
+    EXPECT_EQ(prefs.GetPrefDouble(u"ppi", 72), 96);
+    EXPECT_EQ(prefs.GetPrefNumber(u"name without value", 5), 0);
+    EXPECT_EQ(prefs.GetPrefRect(u"lonely name", QRect(1, 2, 3, 4)), QRect());
+    prefs.SetPrefDouble(u"ppi", 100);
+    ASSERT_TRUE(prefs.WritePrefsFile());
+
+    EasyPrefs again;
+    again.InitPrefFileAt(file);
+    EXPECT_EQ(again.GetPrefDouble(u"ppi", 72), 100);
+    EXPECT_EQ(again.fileContents(), prefs.fileContents());
+}
+
+// A process killed in the middle of writing leaves the old file or the new one, whole.
+TEST_F(FileFaultTest, KilledWriterLeavesAWholeFile)
+{
+    const QString file = path(u"Linomet Preferences"_s);
+    const auto fill = [](EasyPrefs &prefs, int generation) {
+        const char mark = "oab"[generation];
+        prefs.SetPrefNumber(u"generation", generation);
+        prefs.SetPrefString(
+            u"blob", QString((3 + generation) * 1024 * 1024, QChar::fromLatin1(mark)));
+        prefs.SetPrefString(u"end", QString(1, QChar::fromLatin1(mark)));
+    };
+    QByteArray wholeFiles[3];
+    for (int generation = 0; generation < 3; ++generation) {
+        EasyPrefs prefs;
+        prefs.InitPrefFileAt(path(u"scratch"_s));
+        fill(prefs, generation);
+        wholeFiles[generation] = prefs.fileContents();
+    }
+    writeFile(file, wholeFiles[0]);
+
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> killAfterUs(0, 60000);
+    int newFiles = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            EasyPrefs prefs;
+            prefs.InitPrefFileAt(file);
+            for (int generation = 1;; generation = 3 - generation) {
+                fill(prefs, generation);
+                prefs.WritePrefsFile();
+            }
+        }
+        usleep(killAfterUs(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        const QByteArray left = readFile(file);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << left.size() << " bytes");
+        const auto whole = std::find(std::begin(wholeFiles), std::end(wholeFiles), left);
+        ASSERT_NE(whole, std::end(wholeFiles));
+        newFiles += whole != std::begin(wholeFiles);
+        writeFile(file, wholeFiles[0]);
+    }
+    // Otherwise every kill came before the first write and the test proved nothing.
+    EXPECT_GT(newFiles, 0);
+}
+
+} // namespace
