@@ -36,7 +36,7 @@ public:
     bool GetPrefBoolean(QAnyStringView name, bool fallback) const;
     double GetPrefDouble(QAnyStringView name, double fallback) const;
     // Four comma-separated fields left, top, width, height, each read as an integer and
-    // pinned to +-2^30 so that the corners stay within int; missing fields are 0.
+    // pinned to ±(2^30 - 1) so that the corners stay within int; missing fields are 0.
     QRect GetPrefRect(QAnyStringView name, QRect fallback) const;
 
     // A set replaces the value of the first entry called name, or appends a new entry.
