@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
+        m_hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
         s_warnings.clear();
@@ -25,7 +26,10 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(m_savedHandler);
-        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+        if (m_hadConfigHome)
+            qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
     }
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -58,6 +62,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    bool m_hadConfigHome = false;
     QByteArray m_savedConfigHome;
     QtMessageHandler m_savedHandler = nullptr;
 };
