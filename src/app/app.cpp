@@ -65,8 +65,8 @@ void App::Open()
     m_showMousePosition = ticksOn;
     m_cursor->setCrossHair(ticksOn);
 
-    m_frontMost = m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler()
-                                                                                    : vRuler();
+    m_frontMost
+        = m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler() : vRuler();
     // Both rulers exist from here on; they were created hidden and never mapped.
     vRuler()->setOtherRuler(hRuler());
     hRuler()->setOtherRuler(vRuler());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menu/menu_target.h"
+#include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
 #include "ruler/scales/orientation.h"
 #include "tracking/tracking_host.h"
@@ -17,7 +18,6 @@ class ApplicationCursor;
 class EasyPrefs;
 class Menu;
 class Platform;
-class Ruler;
 class TimerWindow;
 
 // The application: the state every window shares, the start-up and quit sequences, and the

@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char **argv)
 {
     // Wayland offers no global pointer position and no window placement; XWayland does.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication application(argc, argv);
@@ -23,7 +24,8 @@ int main(int argc, char **argv)
         return 0;
 
     App app(Platform::create());
-    QObject::connect(&instance, &SingleInstance::activationRequested, &app, &App::activateFromOutside);
+    QObject::connect(
+        &instance, &SingleInstance::activationRequested, &app, &App::activateFromOutside);
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &App::quit);
     app.Open();

@@ -31,8 +31,7 @@ QString socketPath()
 SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
     , m_name(socketPath())
-{
-}
+{ }
 
 SingleInstance::~SingleInstance() = default;
 

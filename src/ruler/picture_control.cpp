@@ -29,7 +29,8 @@ void PictureControl::setImage(const QImage &image)
 
 void PictureControl::paintEvent(QPaintEvent *event)
 {
-    const QImage shown = m_name.isEmpty() ? m_image : resources::picture(m_name, devicePixelRatioF());
+    const QImage shown
+        = m_name.isEmpty() ? m_image : resources::picture(m_name, devicePixelRatioF());
     if (shown.isNull())
         return;
     QPainter painter(this);

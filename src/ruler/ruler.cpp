@@ -7,6 +7,7 @@
 #include "ruler/readout_box.h"
 #include "ruler/ruler_host.h"
 #include "ruler/scales/fonts.h"
+#include "units/units.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -41,8 +42,8 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     , m_design(rulerDesign(orientation))
     , m_host(host)
 {
-    setWindowTitle(m_design.title);
-    setObjectName(m_design.title);
+    setWindowTitle(m_design.title.toString());
+    setObjectName(m_design.title.toString());
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -77,9 +78,10 @@ Ruler::~Ruler() = default;
 void Ruler::createControls()
 {
     for (const ControlPlace &place : m_design.controls) {
-        QWidget *parent = place.parent.isEmpty() ? this : findChild<QWidget *>(place.parent);
+        QWidget *parent
+            = place.parent.isEmpty() ? this : findChild<QWidget *>(place.parent.toString());
         QWidget *control = nullptr;
-        const QString name = place.name;
+        const QString name = place.name.toString();
         if (name == "UnitLabel"_L1 || name == "mouseLabel"_L1) {
             auto *label = new QLabel(parent);
             label->setFont(systemFont(9));
@@ -107,7 +109,7 @@ void Ruler::createControls()
     }
 
     m_ticksCanvas = findChild<PictureControl *>(u"ticksCanvas"_s);
-    m_closeButton = findChild<PictureControl *>(m_design.closeButton);
+    m_closeButton = findChild<PictureControl *>(m_design.closeButton.toString());
     m_lockCanvas = findChild<PictureControl *>(u"LockCanvas"_s);
     m_lockArt = findChild<PictureControl *>(u"LockCanvasArt"_s);
     m_unitLabel = findChild<QLabel *>(u"UnitLabel"_s);
@@ -118,9 +120,11 @@ void Ruler::createControls()
     m_closeButton->setPicture(u"imgclosebutton"_s);
     m_closeButton->setToolTip(tr("Click to close"));
     auto *resizeBox = findChild<PictureControl *>(u"ResizeBox"_s);
-    resizeBox->setPicture(m_design.resizePicture);
-    resizeBox->setToolTip(tr("Drag to resize ruler") + u'\n' + tr("Alt-click to specify exact length"));
-    m_unitLabel->setText(m_design.orientation == Orientation::Horizontal ? tr("Centimeters") : tr("Pixels"));
+    resizeBox->setPicture(m_design.resizePicture.toString());
+    resizeBox->setToolTip(
+        tr("Drag to resize ruler") + u'\n' + tr("Alt-click to specify exact length"));
+    m_unitLabel->setText(
+        m_design.orientation == Orientation::Horizontal ? tr("Centimeters") : tr("Pixels"));
     m_unitLabel->setToolTip(tr("Click to cycle units"));
     showGrouping(false);
     m_mouseLabel->setText(u"Label"_s);
@@ -134,7 +138,8 @@ void Ruler::layoutControls()
     // read-out moves on its own with the pointer.
     for (const ControlPlace &place : m_design.controls) {
         if (place.anchors && place.parent.isEmpty())
-            findChild<QWidget *>(place.name)->setGeometry(placeFor(place, m_design.designSize, size()));
+            findChild<QWidget *>(place.name.toString())
+                ->setGeometry(placeFor(place, m_design.designSize, size()));
     }
 }
 
@@ -150,7 +155,7 @@ void Ruler::open()
         bounds.moveTopLeft(primary.topLeft() + m_design.defaultPosition);
     }
     setGeometry(bounds);
-    CheckUnits(prefs.GetPrefString(m_design.unitsKey, units::Pixels));
+    CheckUnits(prefs.GetPrefString(m_design.unitsKey, ::units::Pixels));
     QPalette face = palette();
     face.setColor(QPalette::Window, m_host.rulerColor());
     setPalette(face);

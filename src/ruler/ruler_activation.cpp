@@ -66,11 +66,13 @@ void Ruler::Deactivate()
             m_host.setCrossHairCursor(m_host.menu().isChecked(u"OptionsShowMousePosition"));
         }
         m_closeButton->setPicture(u"imgclosebuttondeactivated"_s);
-        if (isVisible()) {
+        // isHidden(), not isVisible(): hiding the active window deactivates it before Qt
+        // counts it as invisible.
+        if (!isHidden()) {
             setMenuText(m_design.bringForwardText);
         } else {
             setMenuText(m_design.showText);
-            if (m_otherRuler && !m_otherRuler->isVisible())
+            if (m_otherRuler && m_otherRuler->isHidden())
                 m_host.setLastRuler(*this);
         }
     }

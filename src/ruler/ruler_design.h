@@ -2,19 +2,19 @@
 
 #include "ruler/scales/orientation.h"
 
-#include <QLatin1StringView>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringView>
 
 // Everything in which the horizontal and the vertical ruler differ, as data. The ruler
 // code reads this table and never asks for its orientation otherwise.
 
 struct ControlPlace
 {
-    QLatin1StringView name;
-    QLatin1StringView parent; // empty: a child of the ruler window
+    QStringView name;
+    QStringView parent; // empty: a child of the ruler window
     QRect design; // in window coordinates, at the design size
     Qt::Edges anchors; // the window edges whose distance the control keeps
 };
@@ -22,20 +22,20 @@ struct ControlPlace
 struct RulerDesign
 {
     Orientation orientation;
-    QLatin1StringView title; // also the key of the saved bounds
+    QStringView title; // also the key of the saved bounds
     QSize designSize;
     QSize minimumSize;
     QSize maximumSize;
     QPoint defaultPosition;
-    QLatin1StringView alphaKey;
-    QLatin1StringView unitsKey;
-    QLatin1StringView visibleKey;
-    QLatin1StringView menuItem;
+    QStringView alphaKey;
+    QStringView unitsKey;
+    QStringView visibleKey;
+    QStringView menuItem;
     const char *hideText;
     const char *bringForwardText;
     const char *showText;
-    QLatin1StringView closeButton;
-    QLatin1StringView resizePicture;
+    QStringView closeButton;
+    QStringView resizePicture;
     const char *cmLabel; // "Centimeters" does not fit the narrow vertical ruler
     QList<ControlPlace> controls; // in creation order: later ones lie above earlier ones
 

@@ -4,6 +4,7 @@
 #include "ruler/ruler.h"
 
 #include "menu/menu.h"
+#include "ruler/picture_control.h"
 #include "ruler/ruler_host.h"
 
 #include <QFontMetrics>

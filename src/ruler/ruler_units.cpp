@@ -40,10 +40,22 @@ int unitIndex(QStringView name)
 
 } // namespace
 
-void Ruler::UsePixels() { use(0); }
-void Ruler::UseInches() { use(1); }
-void Ruler::UsePicas() { use(2); }
-void Ruler::UseCm() { use(3); }
+void Ruler::UsePixels()
+{
+    use(0);
+}
+void Ruler::UseInches()
+{
+    use(1);
+}
+void Ruler::UsePicas()
+{
+    use(2);
+}
+void Ruler::UseCm()
+{
+    use(3);
+}
 
 void Ruler::CycleUnits()
 {
@@ -87,7 +99,8 @@ void Ruler::use(int index)
         m_ticksCanvas->setImage(m_pictures[std::size_t(index)]);
         m_units = unit.name;
         m_unitLabel->setText(tr(unit.label ? unit.label : m_design.cmLabel));
-        m_unitLabel->resize(QFontMetrics(m_unitLabel->font()).horizontalAdvance(m_unitLabel->text()) + 4,
+        m_unitLabel->resize(
+            QFontMetrics(m_unitLabel->font()).horizontalAdvance(m_unitLabel->text()) + 4,
             m_unitLabel->height());
         m_host.SetUnitsMenu(m_units);
         m_host.prefs().SetPrefString(m_design.unitsKey, m_units);

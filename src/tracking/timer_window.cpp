@@ -72,8 +72,9 @@ void TimerWindow::pollKeys()
         toggle(m_host.vRuler());
         break;
     case PolledKey::Space:
-        if (Ruler *ruler = m_host.Tabbed() ? m_host.LastRuler()
-                                           : (m_host.FrontMost() ? m_host.FrontMost()->otherRuler() : nullptr))
+        if (Ruler *ruler = m_host.Tabbed()
+                ? m_host.LastRuler()
+                : (m_host.FrontMost() ? m_host.FrontMost()->otherRuler() : nullptr))
             m_host.showWindow(*ruler);
         break;
     case PolledKey::None:

@@ -14,10 +14,10 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" },
-            { "vRulerVisible", "false" } });
+        writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" },
+            { "GroupRulers", "false" }, { "vRulerVisible", "false" } });
         start();
-        QTRY_VERIFY(app->hRuler()->isActiveWindow());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isActiveWindow(); }));
     }
     QString caption(QStringView item) const { return app->menu().item(item)->text(); }
 };
@@ -39,8 +39,8 @@ TEST_F(AppBehaviour, UnitsMenuMarksOnlyTheNamedUnit)
     for (const char *units : { "inches", "cm", "", "pixels" }) {
         SCOPED_TRACE(units);
         app->SetUnitsMenu(QString::fromLatin1(units));
-        for (const auto &[unit, item] : { std::pair { "pixels", u"UnitsPixels" }, { "inches", u"UnitsInches" },
-                 { "picas", u"UnitsPicas" }, { "cm", u"UnitsCm" } })
+        for (const auto &[unit, item] : { std::pair { "pixels", u"UnitsPixels" },
+                 { "inches", u"UnitsInches" }, { "picas", u"UnitsPicas" }, { "cm", u"UnitsCm" } })
             EXPECT_EQ(app->menu().isChecked(item), qstrcmp(units, unit) == 0) << unit;
     }
 }
@@ -48,7 +48,7 @@ TEST_F(AppBehaviour, UnitsMenuMarksOnlyTheNamedUnit)
 TEST_F(AppBehaviour, ComingBackWithNothingVisibleShowsTheRulerHiddenLast)
 {
     app->menu().route(u"RulerHorizontal"); // h is in front: its own item hides it
-    QTRY_COMPARE(app->LastRuler(), app->hRuler());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->LastRuler() == app->hRuler(); }));
     EXPECT_FALSE(app->anyWindowVisible());
 
     platform->focus = FocusOwner::OtherProgram;
@@ -71,24 +71,28 @@ TEST_F(AppBehaviour, RulerItemsHideTheFrontRulerAndShowTheOther)
 {
     EXPECT_EQ(caption(u"RulerHorizontal"), u"Hide Horizontal Ruler"_s);
     app->menu().route(u"RulerVertical"); // not the front ruler's item: the application shows it
-    QTRY_VERIFY(app->vRuler()->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->vRuler()->isActiveWindow(); }));
     EXPECT_TRUE(app->hRuler()->isVisible());
     EXPECT_EQ(caption(u"RulerHorizontal"), u"Bring Horizontal Ruler Forward"_s);
     EXPECT_EQ(caption(u"RulerVertical"), u"Hide Vertical Ruler"_s);
 
     app->menu().route(u"RulerVertical");
     EXPECT_FALSE(app->vRuler()->isVisible());
-    QTRY_COMPARE(caption(u"RulerVertical"), u"Show Vertical Ruler"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return caption(u"RulerVertical") == u"Show Vertical Ruler"_s;
+    })) << caption(u"RulerVertical").toStdString();
 }
 
 TEST_F(AppBehaviour, EnablingFollowsTheFrontWindow)
 {
     app->menu().updateEnabling();
-    for (QStringView item : { u"RulerHorizontal", u"RulerVertical", u"OptionsShowMousePosition",
-             u"OptionsGroupRulers", u"RulerClose", u"UnitsPixels", u"UnitsCycleUnits", u"FileQuit" })
+    for (QStringView item :
+        { u"RulerHorizontal", u"RulerVertical", u"OptionsShowMousePosition", u"OptionsGroupRulers",
+            u"RulerClose", u"UnitsPixels", u"UnitsCycleUnits", u"FileQuit" })
         EXPECT_TRUE(app->menu().item(item)->isEnabled()) << item.toString().toStdString();
     // Commands that nothing serves yet stay unavailable.
-    for (QStringView item : { u"EditUndo", u"EditCut", u"EditPaste", u"EditClear", u"UnitsUnitConverter" })
+    for (QStringView item :
+        { u"EditUndo", u"EditCut", u"EditPaste", u"EditClear", u"UnitsUnitConverter" })
         EXPECT_FALSE(app->menu().item(item)->isEnabled()) << item.toString().toStdString();
 }
 
@@ -105,7 +109,9 @@ TEST_F(AppBehaviour, ChangesAreSavedSoonWithoutQuitting)
 {
     const QDateTime written = QFileInfo(prefsPath()).lastModified();
     app->hRuler()->move(123, 45);
-    QTRY_COMPARE_WITH_TIMEOUT(storedValue(u"hRuler"_s), u"123,45,599,39"_s, 5000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return storedValue(u"hRuler"_s) == u"123,45,599,39"_s; }, 5000))
+        << storedValue(u"hRuler"_s).toStdString();
     EXPECT_EQ(storedValue(u"PrefsExist"_s), u"true"_s);
     EXPECT_GE(QFileInfo(prefsPath()).lastModified(), written);
 }

@@ -4,6 +4,7 @@
 #include "fake_platform.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
+#include "qt_print.h"
 #include "ruler/ruler.h"
 
 #include <QCoreApplication>

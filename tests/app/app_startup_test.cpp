@@ -24,8 +24,10 @@ TEST_F(AppStartup, FirstRunShowsBothRulersGroupedWithTheCrossHair)
     EXPECT_TRUE(app->menu().isChecked(u"OptionsGroupRulers"));
     EXPECT_TRUE(app->menu().isChecked(u"OptionsShowMousePosition"));
     EXPECT_TRUE(crossHairShown());
-    EXPECT_EQ(app->hRuler()->findChild<PictureControl *>(u"LockCanvasArt"_s)->pictureName(), u"locklocked"_s);
-    EXPECT_EQ(app->hRuler()->findChild<QWidget *>(u"LockCanvas"_s)->toolTip(), u"Click to ungroup rulers"_s);
+    EXPECT_EQ(app->hRuler()->findChild<PictureControl *>(u"LockCanvasArt"_s)->pictureName(),
+        u"locklocked"_s);
+    EXPECT_EQ(app->hRuler()->findChild<QWidget *>(u"LockCanvas"_s)->toolTip(),
+        u"Click to ungroup rulers"_s);
     EXPECT_EQ(app->hRuler()->otherRuler(), app->vRuler());
     EXPECT_EQ(app->vRuler()->otherRuler(), app->hRuler());
     // The empty file exists from the start; the settings reach it at quit.
@@ -47,7 +49,8 @@ TEST_F(AppStartup, UngroupedSettingShowsTheOpenLock)
     EXPECT_FALSE(app->menu().isChecked(u"OptionsShowMousePosition"));
     EXPECT_FALSE(crossHairShown());
     for (Ruler *ruler : { app->hRuler(), app->vRuler() })
-        EXPECT_EQ(ruler->findChild<PictureControl *>(u"LockCanvasArt"_s)->pictureName(), u"lockunlocked"_s);
+        EXPECT_EQ(ruler->findChild<PictureControl *>(u"LockCanvasArt"_s)->pictureName(),
+            u"lockunlocked"_s);
 }
 
 struct Outcome
@@ -77,14 +80,15 @@ TEST_F(AppStartup, AKnownVersionShowsTheFrontRulerEvenIfStoredHidden)
         EXPECT_EQ(app->hRuler()->isVisible(), outcome.hShown);
         EXPECT_EQ(app->vRuler()->isVisible(), outcome.vShown);
         EXPECT_EQ(app->FrontMost(), app->vRuler());
-        QTRY_VERIFY(app->vRuler()->isActiveWindow());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->vRuler()->isActiveWindow(); }));
         app.reset();
     }
 }
 
 TEST_F(AppStartup, ADamagedFrontmostValueMeansTheVerticalRuler)
 {
-    writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "frontmost", "\x01garbage" } });
+    writePrefs(
+        { { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "frontmost", "\x01garbage" } });
     start();
     EXPECT_EQ(app->FrontMost(), app->vRuler());
 }

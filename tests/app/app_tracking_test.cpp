@@ -12,9 +12,10 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" } });
+        writePrefs(
+            { { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" } });
         start();
-        QTRY_VERIFY(app->hRuler()->isActiveWindow());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isActiveWindow(); }));
         timer = app->timerWindow();
         timer->stop(); // the test runs the ticks itself
     }
@@ -61,11 +62,11 @@ TEST_F(AppTracking, TabTwiceRestoresExactlyTheVisibleRulers)
 TEST_F(AppTracking, SpaceBringsTheOtherRulerForward)
 {
     tick({ PhysicalKey::Space });
-    QTRY_VERIFY(app->vRuler()->isActiveWindow());
-    QTRY_COMPARE(app->FrontMost(), app->vRuler());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->vRuler()->isActiveWindow(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->FrontMost() == app->vRuler(); }));
     tick();
     tick({ PhysicalKey::Space });
-    QTRY_VERIFY(app->hRuler()->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isActiveWindow(); }));
 }
 
 TEST_F(AppTracking, KeysActOnlyWhileActiveAndListening)

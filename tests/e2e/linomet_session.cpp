@@ -10,8 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 LinometSession::LinometSession(XSession::WindowManager wm)
     : m_x(wm)
-{
-}
+{ }
 
 QString LinometSession::prefsPath() const
 {
@@ -69,7 +68,8 @@ bool LinometSession::waitUntilGone(const QString &title, int timeoutMs) const
     QElapsedTimer clock;
     clock.start();
     do {
-        if (m_x.run({ u"xdotool"_s, u"search"_s, u"--onlyvisible"_s, u"--name"_s, u'^' + title + u'$' })
+        if (m_x.run({ u"xdotool"_s, u"search"_s, u"--onlyvisible"_s, u"--name"_s,
+                        u'^' + title + u'$' })
                 .trimmed()
                 .isEmpty())
             return true;
@@ -85,15 +85,15 @@ QRect LinometSession::bounds(const QString &windowId) const
         const QRegularExpression pattern(label + u":\\s+(-?\\d+)"_s);
         return pattern.match(info).captured(1).toInt();
     };
-    return { field(u"Absolute upper-left X"_s), field(u"Absolute upper-left Y"_s), field(u"Width"_s),
-        field(u"Height"_s) };
+    return { field(u"Absolute upper-left X"_s), field(u"Absolute upper-left Y"_s),
+        field(u"Width"_s), field(u"Height"_s) };
 }
 
 QStringList LinometSession::visibleWindowTitles(qint64 pid) const
 {
     QStringList titles;
-    const QString ids
-        = m_x.run({ u"xdotool"_s, u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) });
+    const QString ids = m_x.run(
+        { u"xdotool"_s, u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) });
     for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts))
         titles << m_x.run({ u"xdotool"_s, u"getwindowname"_s, id }).trimmed();
     titles.sort();

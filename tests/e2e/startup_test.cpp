@@ -17,8 +17,7 @@ class Startup : public testing::TestWithParam<WM>
 protected:
     Startup()
         : session(GetParam())
-    {
-    }
+    { }
     void SetUp() override { LINOMET_REQUIRE_X(session); }
 
     // Starts linomet and waits for both rulers, returning their window ids.
@@ -47,7 +46,8 @@ TEST_P(Startup, FirstStartPlacesBothRulersAndMapsNothingElse)
     const auto [h, v] = startWithBothRulers();
     EXPECT_EQ(session.bounds(h), QRect(60, 40, 599, 39));
     EXPECT_EQ(session.bounds(v), QRect(20, 80, 39, 359));
-    EXPECT_EQ(session.visibleWindowTitles(process->processId()), QStringList({ u"hRuler"_s, u"vRuler"_s }));
+    EXPECT_EQ(session.visibleWindowTitles(process->processId()),
+        QStringList({ u"hRuler"_s, u"vRuler"_s }));
     quitWithCtrlQ();
     EXPECT_EQ(session.storedValue(u"PrefsExist"_s), u"true"_s);
     EXPECT_EQ(session.storedValue(u"hRuler"_s), u"60,40,599,39"_s);
@@ -101,8 +101,8 @@ TEST_P(Startup, ASecondLaunchHandsOverAndExits)
     quitWithCtrlQ();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Startup, testing::Values(WM::None, WM::Openbox),
-    [](const testing::TestParamInfo<WM> &info) {
+INSTANTIATE_TEST_SUITE_P(
+    , Startup, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
     });
 

@@ -2,6 +2,7 @@
 
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
+#include "qt_print.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
 
@@ -76,5 +77,4 @@ public:
     QString unitsMenu = QStringLiteral("unset");
     std::unique_ptr<Ruler> h;
     std::unique_ptr<Ruler> v;
-
 };

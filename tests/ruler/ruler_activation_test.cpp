@@ -13,7 +13,7 @@ namespace {
 
 QString closePicture(const Ruler &ruler)
 {
-    return ruler.findChild<PictureControl *>(ruler.design().closeButton)->pictureName();
+    return ruler.findChild<PictureControl *>(ruler.design().closeButton.toString())->pictureName();
 }
 
 QString menuText(FakeRulerHost &host, const Ruler &ruler)
@@ -40,10 +40,12 @@ protected:
 TEST_F(RulerActivation, GroupedRulersComeForwardTogetherWithTheChosenOneActive)
 {
     host.menu().setChecked(u"OptionsGroupRulers", true);
-    host.v->show();
+    host.showWindow(*host.v);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.v.get(); }));
+    host.shows = 0;
     host.showWindow(*host.h);
-    QTRY_COMPARE(host.frontMost, host.h.get());
-    QTRY_VERIFY(host.h->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.h.get(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.h->isActiveWindow(); }));
     EXPECT_FALSE(host.h->activatingOtherRuler());
     EXPECT_FALSE(host.v->activatingOtherRuler());
     EXPECT_GE(host.shows, 3); // h, then v through the hand-over, then h again
@@ -57,19 +59,22 @@ TEST_F(RulerActivation, GroupedRulersComeForwardTogetherWithTheChosenOneActive)
 
 TEST_F(RulerActivation, UngroupedOrAloneFinishesAtOnce)
 {
-    for (bool grouped : { false, true }) {
-        SCOPED_TRACE(grouped);
-        host.menu().setChecked(u"OptionsGroupRulers", grouped);
-        host.v->setVisible(!grouped); // grouped but the other hidden: nothing to bring along
-        host.shows = 0;
-        host.frontMost = nullptr;
-        host.showWindow(*host.h);
-        QTRY_COMPARE(host.frontMost, host.h.get());
-        EXPECT_EQ(host.shows, 1);
-        host.h->QWidget::hide();
-        host.v->QWidget::hide();
-        QTest::qWait(20);
-    }
+    // Ungrouped with the other visible:
+    host.showWindow(*host.v);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.v.get(); }));
+    host.shows = 0;
+    host.showWindow(*host.h);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.h.get(); }));
+    EXPECT_EQ(host.shows, 1);
+}
+
+TEST_F(RulerActivation, GroupedWithThePartnerHiddenFinishesAtOnce)
+{
+    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.showWindow(*host.h);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.h.get(); }));
+    EXPECT_EQ(host.shows, 1);
+    EXPECT_FALSE(host.h->activatingOtherRuler());
 }
 
 // A window manager that refuses to activate the partner must not leave the hand-over
@@ -81,9 +86,10 @@ public:
     {
         ++shows;
         window.show();
-        if (shows == 1)
+        if (!refuse)
             window.activateWindow();
     }
+    bool refuse = false;
 };
 
 TEST(RulerHandOver, ExpiresWhenTheWindowManagerRefusesToActivateThePartner)
@@ -92,12 +98,17 @@ TEST(RulerHandOver, ExpiresWhenTheWindowManagerRefusesToActivateThePartner)
     RefusingHost host;
     host.makeRulers();
     host.menu().setChecked(u"OptionsGroupRulers", true);
-    host.v->show();
+    host.showWindow(*host.v);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.v.get(); }));
     host.showWindow(*host.h);
-    QTRY_VERIFY(host.h->activatingOtherRuler());
-    QTRY_VERIFY_WITH_TIMEOUT(!host.h->activatingOtherRuler(), 2000);
-    EXPECT_EQ(host.frontMost, host.h.get());
-    EXPECT_EQ(host.shows, 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return host.h->isActiveWindow() && !host.h->activatingOtherRuler(); }));
+    host.refuse = true;
+    host.v->activateWindow(); // the user clicks v: it hands over to h, which never comes
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.v->activatingOtherRuler(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.v->activatingOtherRuler(); }, 2000));
+    EXPECT_EQ(host.frontMost, host.v.get());
+    EXPECT_TRUE(host.v->isActiveWindow());
     host.h->QWidget::hide();
     host.v->QWidget::hide();
 }
@@ -105,9 +116,9 @@ TEST(RulerHandOver, ExpiresWhenTheWindowManagerRefusesToActivateThePartner)
 TEST_F(RulerActivation, HidingTheLastVisibleRulerMakesItTheOneToShowAgain)
 {
     host.showWindow(*host.h);
-    QTRY_VERIFY(host.h->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.h->isActiveWindow(); }));
     host.h->QWidget::hide();
-    QTRY_VERIFY(!host.h->activated());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.h->activated(); }));
     EXPECT_EQ(host.lastRuler, host.h.get());
     EXPECT_EQ(menuText(host, *host.h), u"Show Horizontal Ruler"_s);
 }
@@ -116,17 +127,17 @@ TEST_F(RulerActivation, DeactivationSetsTheCursorByWhereThePointerIs)
 {
     host.menu().setChecked(u"OptionsShowMousePosition", true);
     host.showWindow(*host.h);
-    QTRY_VERIFY(host.h->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.h->isActiveWindow(); }));
     host.showWindow(*host.v); // pointer away from h: the cross-hair comes back
-    QTRY_VERIFY(!host.h->activated());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.h->activated(); }));
     EXPECT_TRUE(host.crossHair);
 
     QCursor::setPos(host.h->geometry().center());
     host.showWindow(*host.h);
-    QTRY_VERIFY(host.h->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.h->isActiveWindow(); }));
     host.showMouse = true;
     host.showWindow(*host.v); // pointer over h: its own cursor, no read-out
-    QTRY_VERIFY(!host.h->activated());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.h->activated(); }));
     EXPECT_FALSE(host.crossHair);
     EXPECT_FALSE(host.showMouse);
 }

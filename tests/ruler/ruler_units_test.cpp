@@ -19,7 +19,10 @@ protected:
     {
         return ruler.findChild<PictureControl *>(u"ticksCanvas"_s)->image();
     }
-    QString label(const Ruler &ruler) const { return ruler.findChild<QLabel *>(u"UnitLabel"_s)->text(); }
+    QString label(const Ruler &ruler) const
+    {
+        return ruler.findChild<QLabel *>(u"UnitLabel"_s)->text();
+    }
 
     FakeRulerHost host;
 };
@@ -37,11 +40,13 @@ TEST_F(RulerUnits, CyclingPassesThroughEveryUnitWithItsLabelAndBack)
         host.h->CycleUnits();
         host.v->CycleUnits();
         for (Ruler *ruler : { host.h.get(), host.v.get() }) {
-            const QString expected = QString::fromLatin1(ruler == host.h.get() ? step.hLabel : step.vLabel);
+            const QString expected
+                = QString::fromLatin1(ruler == host.h.get() ? step.hLabel : step.vLabel);
             EXPECT_EQ(ruler->units(), QString::fromLatin1(step.units));
             EXPECT_EQ(label(*ruler), expected);
             auto *unitLabel = ruler->findChild<QLabel *>(u"UnitLabel"_s);
-            EXPECT_EQ(unitLabel->width(), QFontMetrics(unitLabel->font()).horizontalAdvance(expected) + 4);
+            EXPECT_EQ(unitLabel->width(),
+                QFontMetrics(unitLabel->font()).horizontalAdvance(expected) + 4);
             EXPECT_EQ(shown(*ruler).cacheKey(), ruler->scalePicture(ruler->units()).cacheKey());
         }
         EXPECT_EQ(host.prefs().GetPrefString(u"hUnits"_s, {}), QString::fromLatin1(step.units));

@@ -31,18 +31,20 @@ protected:
 TEST_F(RulerWindow, OpensAtItsDesignPlaceWithoutSavedSettings)
 {
     host.makeRulers();
-    for (const Opened &expected : { Opened { Orientation::Horizontal, { 60, 40, 599, 39 }, "Hide Horizontal Ruler" },
-             Opened { Orientation::Vertical, { 20, 80, 39, 359 }, "Hide Vertical Ruler" } }) {
+    for (const Opened &expected :
+        { Opened { Orientation::Horizontal, { 60, 40, 599, 39 }, "Hide Horizontal Ruler" },
+            Opened { Orientation::Vertical, { 20, 80, 39, 359 }, "Hide Vertical Ruler" } }) {
         Ruler &ruler = expected.orientation == Orientation::Horizontal ? *host.h : *host.v;
         SCOPED_TRACE(ruler.title().toStdString());
         EXPECT_EQ(ruler.geometry(), expected.bounds);
         EXPECT_FALSE(ruler.isVisible());
         EXPECT_EQ(ruler.units(), u"pixels"_s);
         EXPECT_EQ(ruler.alpha(), 90);
-        EXPECT_DOUBLE_EQ(ruler.windowOpacity(), 0.9);
+        EXPECT_NEAR(ruler.windowOpacity(), 0.9, 1.0 / 255); // kept as an 8-bit value
         EXPECT_TRUE(ruler.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(ruler.palette().color(QPalette::Window), QColor(255, 255, 179));
-        EXPECT_EQ(host.menu().item(ruler.design().menuItem)->text(), QString::fromLatin1(expected.menuText));
+        EXPECT_EQ(host.menu().item(ruler.design().menuItem)->text(),
+            QString::fromLatin1(expected.menuText));
     }
 }
 
@@ -67,9 +69,10 @@ TEST_F(RulerWindow, RestoresSavedBoundsWithinItsLimits)
     };
     for (const SavedBounds &saved : cases) {
         SCOPED_TRACE(std::string(saved.key) + " " + saved.stored);
-        host.prefs().SetPrefString(QString::fromLatin1(saved.key), QString::fromLatin1(saved.stored));
+        host.prefs().SetPrefString(
+            QString::fromLatin1(saved.key), QString::fromLatin1(saved.stored));
         host.makeRulers();
-        Ruler &ruler = saved.key == "hRuler"_L1 ? *host.h : *host.v;
+        Ruler &ruler = qstrcmp(saved.key, "hRuler") == 0 ? *host.h : *host.v;
         EXPECT_EQ(ruler.geometry(), saved.restored);
     }
 }
@@ -102,15 +105,21 @@ TEST_F(RulerWindow, ControlsKeepTheirAnchoredEdges)
         auto *control = ruler.findChild<QWidget *>(QLatin1StringView(place.control));
         ASSERT_NE(control, nullptr);
         const QSize design = ruler.design().designSize;
+        ruler.show(); // a hidden window lays out when it is shown
         ruler.resize(design);
         QRect expected = place.atDesignSize;
-        if (place.control == "UnitLabel"_L1) // as wide as "Pixels" + 4
+        const bool unitLabel = qstrcmp(place.control, "UnitLabel") == 0;
+        if (unitLabel) // as wide as "Pixels" + 4
             expected.setWidth(QFontMetrics(control->font()).horizontalAdvance(u"Pixels"_s) + 4);
         EXPECT_EQ(control->geometry(), expected);
-        ruler.resize(design + (place.orientation == Orientation::Horizontal ? QSize(100, 0) : QSize(0, 100)));
-        if (place.control != "UnitLabel"_L1)
+        ruler.resize(design
+            + (place.orientation == Orientation::Horizontal ? QSize(100, 0) : QSize(0, 100)));
+        if (!unitLabel) {
             EXPECT_EQ(control->geometry(), place.longer);
+        }
     }
+    host.h->hide();
+    host.v->hide();
     // Controls inside others keep their offsets; the read-out starts hidden.
     EXPECT_EQ(host.h->findChild<QWidget *>(u"LockCanvasArt"_s)->geometry(), QRect(3, 3, 9, 11));
     EXPECT_EQ(host.v->findChild<QWidget *>(u"LockCanvasArt"_s)->geometry(), QRect(3, 2, 9, 11));
@@ -127,7 +136,7 @@ TEST_F(RulerWindow, StoresTransparencyVisibilityAndBoundsEvenWhenHidden)
     EXPECT_EQ(host.prefs().GetPrefString(u"hAlpha"_s, {}), u"40"_s);
     EXPECT_EQ(host.prefs().GetPrefString(u"hRulerVisible"_s, {}), u"false"_s);
     EXPECT_EQ(host.prefs().GetPrefString(u"hRuler"_s, {}), u"12,34,456,39"_s);
-    EXPECT_DOUBLE_EQ(host.h->windowOpacity(), 0.4);
+    EXPECT_NEAR(host.h->windowOpacity(), 0.4, 1.0 / 255);
 }
 
 } // namespace
