@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/keyboard_snapshot.h"
+
+#include <memory>
+
+class QWindow;
+
+enum class FocusOwner { Ours, OtherProgram, Nobody };
+
+// What the program needs from the window system that Qt does not give. One implementation
+// is picked at start by create(); tests inject a fake.
+class Platform
+{
+public:
+    virtual ~Platform();
+
+    // The keys down at this moment, whichever program has the focus.
+    virtual KeyboardSnapshot keyboard() = 0;
+
+    // Who holds the keyboard focus now. Nobody means the focus sits on no program's
+    // window (the desktop, the window manager), which must not count as losing it.
+    virtual FocusOwner focusOwner() = 0;
+
+    // Hides the window; when it holds the focus, the focus first moves to another visible
+    // window of ours (or an invisible one), so that no other program receives it.
+    virtual void hideKeepingFocus(QWindow *window) = 0;
+
+    // Shows, raises and activates the window, also where the window system would ignore
+    // the activation Qt asks for.
+    virtual void bringToFront(QWindow *window) = 0;
+
+    // Height of the band at the top of the primary screen that a panel or menu bar covers.
+    virtual int menuBarBandHeight() const = 0;
+
+    // The X11 implementation on Qt's xcb platform, the portable one elsewhere. Needs a
+    // QGuiApplication, and must be destroyed before it.
+    static std::unique_ptr<Platform> create();
+
+protected:
+    Platform() = default;
+    Platform(const Platform &) = delete;
+    Platform &operator=(const Platform &) = delete;
+
+    // The top inset of the primary screen's available geometry (a top panel), 0 without
+    // one; on macOS the menu bar's 22 pixels.
+    static int standardMenuBarBandHeight();
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtGui/qwindowdefs.h>
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+// The few Xlib requests the platform makes, on Qt's own connection. Every query is one
+// round trip to the server; a query about a window that no longer exists answers nothing.
+class X11Connection
+{
+public:
+    static constexpr WId noWindow = 0;
+    static constexpr WId pointerRoot = 1;
+
+    explicit X11Connection(Display *display);
+
+    Display *display() const { return m_display; }
+    WId root() const { return m_root; }
+
+    // Indexed by X key code.
+    std::bitset<256> keysDown() const;
+
+    // noWindow, pointerRoot or a window.
+    WId inputFocus() const;
+    // Without a timestamp of our own (CurrentTime), so that the server never drops it as
+    // older than the last focus change. Sent without waiting.
+    void setInputFocus(WId window) const;
+
+    std::optional<WId> parent(WId window) const;
+    // Bottom of the stack first.
+    std::vector<WId> children(WId window) const;
+    // The window manager's check window, when one runs (two round trips).
+    std::optional<WId> windowManagerCheck() const;
+    // Top-level clients, bottom of the stack first: the window manager's list when it keeps
+    // one, otherwise the root's children.
+    std::vector<WId> stackingOrder() const;
+
+    bool hasWmState(WId window) const;
+    std::optional<qint64> processId(WId window) const;
+    bool isOverrideRedirect(WId window) const;
+    bool isViewable(WId window) const;
+
+    // Asks the window manager to raise and focus the window, as a pager would, so that its
+    // focus-stealing prevention does not apply. Sent without waiting.
+    void requestActivation(WId window) const;
+
+    // A mapped 1x1 input-only window off screen, out of the window manager's reach, that
+    // can hold the focus while none of our visible windows does.
+    WId createFocusProxy() const;
+    void destroyWindow(WId window) const;
+
+    void flush() const;
+    // Sequence number of the next request; differences count the requests made.
+    unsigned long nextRequest() const;
+
+private:
+    std::optional<std::vector<long>> cardinals(
+        WId window, unsigned long property, unsigned long type) const;
+
+    Display *m_display;
+    WId m_root;
+    unsigned long m_wmState;
+    unsigned long m_netSupportingWmCheck;
+    unsigned long m_netClientListStacking;
+    unsigned long m_netWmPid;
+    unsigned long m_netActiveWindow;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/x11_connection.h"
+#include "platform/x11_focus_classifier.h"
+
+#include <QSet>
+#include <QtGui/qwindowdefs.h>
+
+#include <optional>
+
+// The platform on an X server, through Qt's own Xlib connection.
+class X11Platform final : public Platform
+{
+public:
+    explicit X11Platform(Display *display);
+    ~X11Platform() override;
+
+    KeyboardSnapshot keyboard() override;
+    FocusOwner focusOwner() override;
+    void hideKeepingFocus(QWindow *window) override;
+    void bringToFront(QWindow *window) override;
+    int menuBarBandHeight() const override;
+
+    const X11Connection &connection() const { return m_x; }
+    const X11FocusClassifier &focusClassifier() const { return m_classifier; }
+    // The ids of our windows that exist on the server, the focus proxy included.
+    QSet<WId> ourWindowIds() const;
+    // noWindow until a hide first needed it.
+    WId focusProxy() const { return m_focusProxy; }
+
+private:
+    WId focusTargetInsteadOf(const QWindow *leaving);
+
+    X11Connection m_x;
+    X11FocusClassifier m_classifier;
+    WId m_focusProxy = X11Connection::noWindow;
+    WId m_lastFocus = X11Connection::noWindow;
+    std::optional<FocusOwner> m_lastOwner;
+};

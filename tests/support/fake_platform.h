@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWindow>
+
+// A platform whose answers the test sets. Hiding and bringing to the front act on the
+// window as the real ones do, so that widget tests see the effect, and are recorded.
+class FakePlatform final : public Platform
+{
+public:
+    KeyboardSnapshot keyboard() override { return keys; }
+    FocusOwner focusOwner() override { return focus; }
+
+    void hideKeepingFocus(QWindow *window) override
+    {
+        hidden.append(window);
+        if (window)
+            window->hide();
+    }
+
+    void bringToFront(QWindow *window) override
+    {
+        broughtToFront.append(window);
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->requestActivate();
+    }
+
+    int menuBarBandHeight() const override { return band; }
+
+    KeyboardSnapshot keys;
+    FocusOwner focus = FocusOwner::Ours;
+    int band = 0;
+    // Every call, in order; a window deleted since reads as null.
+    QList<QPointer<QWindow>> hidden;
+    QList<QPointer<QWindow>> broughtToFront;
+};

@@ -1,0 +1,219 @@
+#include "x_session.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int serverStartMs = 10000;
+constexpr int windowManagerStartMs = 10000;
+constexpr int endGraceMs = 2000;
+
+// Variables that would connect a program in the session to the caller's desktop: its
+// compositor, session manager, message bus (a tray icon would appear there), theme.
+const QStringList callerDesktopVariables {
+    u"WAYLAND_DISPLAY"_s,
+    u"XAUTHORITY"_s,
+    u"SESSION_MANAGER"_s,
+    u"DBUS_SESSION_BUS_ADDRESS"_s,
+    u"DESKTOP_SESSION"_s,
+    u"XDG_CURRENT_DESKTOP"_s,
+    u"XDG_SESSION_TYPE"_s,
+    u"XDG_SESSION_DESKTOP"_s,
+    u"KDE_FULL_SESSION"_s,
+    u"GNOME_DESKTOP_SESSION_ID"_s,
+    u"QT_QPA_PLATFORMTHEME"_s,
+    u"QT_STYLE_OVERRIDE"_s,
+    u"QT_SCALE_FACTOR"_s,
+    u"QT_SCREEN_SCALE_FACTORS"_s,
+    u"QT_AUTO_SCREEN_SCALE_FACTOR"_s,
+    u"QT_ENABLE_HIGHDPI_SCALING"_s,
+    u"QT_FONT_DPI"_s,
+};
+
+// Ends the child with the test process, also when a timeout kills the test outright, so
+// that no server outlives its test.
+void endWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+void end(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(endGraceMs)) {
+        process.kill();
+        process.waitForFinished(endGraceMs);
+    }
+}
+
+QString commandText(const QStringList &command)
+{
+    return command.join(u' ');
+}
+
+} // namespace
+
+XSession::XSession(WindowManager wm, QSize screen)
+{
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        m_skipReason = u"Xvfb is not installed; tools/setup.sh installs it with the other "
+                       "packages of tools/debian-packages.txt"_s;
+        return;
+    }
+    if (wm == WindowManager::Openbox && QStandardPaths::findExecutable(u"openbox"_s).isEmpty()) {
+        m_skipReason = u"openbox is not installed; tools/setup.sh installs it"_s;
+        return;
+    }
+    if (!m_tempDir.isValid()) {
+        fail(u"no temporary directory: "_s + m_tempDir.errorString());
+        return;
+    }
+    if (!startServer(screen))
+        return;
+    buildEnvironment();
+    if (wm == WindowManager::Openbox && !startWindowManager())
+        return;
+    m_running = true;
+}
+
+XSession::~XSession()
+{
+    for (auto it = m_programs.rbegin(); it != m_programs.rend(); ++it)
+        end(**it);
+    if (m_windowManager)
+        end(*m_windowManager);
+    if (m_server)
+        end(*m_server);
+}
+
+QString XSession::run(const QStringList &command, int timeoutMs) const
+{
+    if (command.isEmpty())
+        return {};
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForStarted(timeoutMs)) {
+        ADD_FAILURE() << "could not start " << qPrintable(commandText(command)) << ": "
+                      << qPrintable(process.errorString());
+        return {};
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        ADD_FAILURE() << qPrintable(commandText(command)) << " did not end within " << timeoutMs
+                      << " ms";
+        process.kill();
+        process.waitForFinished(endGraceMs);
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QProcess *XSession::start(const QString &program, const QStringList &args)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(m_environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(*process);
+    process->start(program, args);
+    if (!process->waitForStarted(serverStartMs)) {
+        ADD_FAILURE() << "could not start " << qPrintable(program) << ": "
+                      << qPrintable(process->errorString());
+    }
+    m_programs.push_back(std::move(process));
+    return m_programs.back().get();
+}
+
+void XSession::holdKey(const QString &xdotoolKeyName, int ms) const
+{
+    run({ u"xdotool"_s, u"keydown"_s, xdotoolKeyName });
+    QThread::msleep(ms);
+    run({ u"xdotool"_s, u"keyup"_s, xdotoolKeyName });
+}
+
+bool XSession::startServer(QSize screen)
+{
+    m_server = std::make_unique<QProcess>();
+    endWithParent(*m_server);
+    // -displayfd: the server picks a free display and writes its number, once it accepts
+    // connections, to our end of its standard output. -noreset: without it the server
+    // resets, keyboard layout and root properties included, whenever its last client
+    // disconnects, which between two command-line tools is often.
+    const QString geometry = u"%1x%2x24"_s.arg(screen.width()).arg(screen.height());
+    m_server->start(u"Xvfb"_s,
+        { u"-displayfd"_s, u"1"_s, u"-noreset"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s,
+            geometry });
+    const QDeadlineTimer deadline(serverStartMs);
+    while (!m_server->canReadLine() && m_server->state() != QProcess::NotRunning
+        && !deadline.hasExpired())
+        m_server->waitForReadyRead(50);
+    bool ok = false;
+    const int number = QString::fromLatin1(m_server->readLine()).trimmed().toInt(&ok);
+    if (!ok) {
+        fail(u"Xvfb did not start: "_s
+            + QString::fromLocal8Bit(m_server->readAllStandardError()).trimmed());
+        return false;
+    }
+    m_display = u":%1"_s.arg(number);
+    return true;
+}
+
+bool XSession::startWindowManager()
+{
+    m_windowManager = std::make_unique<QProcess>();
+    m_windowManager->setProcessEnvironment(m_environment);
+    m_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(*m_windowManager);
+    m_windowManager->start(u"openbox"_s, { u"--sm-disable"_s });
+    // openbox names its check window on the root first and sets the work area once it has
+    // set up the screen and is about to manage windows.
+    const QDeadlineTimer deadline(windowManagerStartMs);
+    while (m_windowManager->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        const QString root
+            = run({ u"xprop"_s, u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s, u"_NET_WORKAREA"_s });
+        if (root.contains(u"window id"_s) && root.contains(u"_NET_WORKAREA(CARDINAL)"_s))
+            return true;
+        QThread::msleep(20);
+    }
+    fail(u"openbox did not start on "_s + m_display);
+    return false;
+}
+
+void XSession::buildEnvironment()
+{
+    m_environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : callerDesktopVariables)
+        m_environment.remove(name);
+    const QDir root(m_tempDir.path());
+    const auto makeDir = [&root](const QString &name) {
+        root.mkpath(name);
+        return root.filePath(name);
+    };
+    const QString runtimeDir = makeDir(u"runtime"_s);
+    // Qt ignores a runtime directory that others may read.
+    QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_environment.insert(u"DISPLAY"_s, m_display);
+    m_environment.insert(u"HOME"_s, makeDir(u"home"_s));
+    m_environment.insert(u"XDG_CONFIG_HOME"_s, makeDir(u"config"_s));
+    m_environment.insert(u"XDG_CACHE_HOME"_s, makeDir(u"cache"_s));
+    m_environment.insert(u"XDG_DATA_HOME"_s, makeDir(u"data"_s));
+    m_environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
+    m_environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+}
+
+void XSession::fail(const QString &reason)
+{
+    m_skipReason = reason;
+    ADD_FAILURE() << qPrintable(reason);
+}
