@@ -45,6 +45,9 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     setWindowTitle(m_design.title.toString());
     setObjectName(m_design.title.toString());
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Becoming visible is not coming forward: only "Show" activates a ruler, so start-up
+    // and Tab do not start activation hand-overs of their own.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(m_design.minimumSize);

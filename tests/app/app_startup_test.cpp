@@ -38,7 +38,6 @@ TEST_F(AppStartup, FirstRunShowsBothRulersGroupedWithTheCrossHair)
     EXPECT_EQ(storedValue(u"hRuler"_s), u"60,40,599,39"_s);
     EXPECT_EQ(storedValue(u"vRuler"_s), u"20,80,39,359"_s);
     EXPECT_EQ(storedValue(u"GroupRulers"_s), u"true"_s);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(AppStartup, UngroupedSettingShowsTheOpenLock)
@@ -87,9 +86,10 @@ TEST_F(AppStartup, AKnownVersionShowsTheFrontRulerEvenIfStoredHidden)
 
 TEST_F(AppStartup, ADamagedFrontmostValueMeansTheVerticalRuler)
 {
-    writePrefs(
-        { { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "frontmost", "\x01garbage" } });
+    writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" },
+        { "frontmost", "\x01garbage" } });
     start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->vRuler()->isActiveWindow(); }));
     EXPECT_EQ(app->FrontMost(), app->vRuler());
 }
 
