@@ -74,8 +74,10 @@ void App::Open()
     vRuler()->setActivatingOtherRuler(false);
     vRuler()->setVisible(m_prefs->GetPrefBoolean(u"vRulerVisible"_s, true));
     hRuler()->setVisible(m_prefs->GetPrefBoolean(u"hRulerVisible"_s, true));
+    // Grouped without bringing the partner forward here: the Show below does that, and two
+    // hand-overs at once let the window manager finish with the wrong ruler in front.
     if (m_prefs->GetPrefBoolean(u"GroupRulers"_s, true))
-        GroupRulers();
+        setGrouped(true);
 
     if (m_prefs->GetPrefBoolean(u"PrefsExist"_s, false)) {
         showWindow(*m_frontMost);

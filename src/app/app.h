@@ -60,6 +60,8 @@ public:
     bool Tabbed() const override { return m_tabbed; }
     void RefreshRulers();
     void GroupRulers() override;
+    // The grouping mark, the lock pictures and help tags, without changing the layering.
+    void setGrouped(bool grouped);
 
     // Whether any of our named windows (rulers, help, dialogs, converter) is visible.
     bool anyWindowVisible() const;

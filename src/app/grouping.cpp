@@ -8,12 +8,17 @@
 void App::GroupRulers()
 {
     const bool grouped = !m_menu->isChecked(u"OptionsGroupRulers");
-    m_menu->setChecked(u"OptionsGroupRulers", grouped);
-    hRuler()->showGrouping(grouped);
-    vRuler()->showGrouping(grouped);
+    setGrouped(grouped);
     // The partner comes forward with the front ruler, now that they belong together.
     if (grouped)
         (m_frontMost && m_frontMost->title() == u"vRuler" ? vRuler() : hRuler())->CheckLayering();
-    hRuler()->update();
-    vRuler()->update();
+}
+
+void App::setGrouped(bool grouped)
+{
+    m_menu->setChecked(u"OptionsGroupRulers", grouped);
+    for (Ruler *ruler : { hRuler(), vRuler() }) {
+        ruler->showGrouping(grouped);
+        ruler->update();
+    }
 }
