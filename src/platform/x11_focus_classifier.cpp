@@ -57,16 +57,18 @@ FocusOwner X11FocusClassifier::ownerUnderWindowManager(
         return FocusOwner::Nobody;
 
     // The client is the window that carries WM_STATE: usually the focus window itself,
-    // else a direct child of the frame. A search of the whole frame would cost a round
-    // trip per window.
-    auto client = std::find_if(
+    // else a direct child of the frame, where it lies above the decorations (openbox's
+    // frames have some fifty children). Searching the whole frame would cost a round trip
+    // per window.
+    const auto client = std::find_if(
         path.begin(), path.end(), [this](WId window) { return m_x.hasWmState(window); });
     if (client != path.end())
         return ownerOfClient(*client, ourWindows);
-    for (WId child : m_x.children(topLevel)) {
-        if (m_x.hasWmState(child))
-            return ownerOfClient(child, ourWindows);
-    }
+    const std::vector<WId> children = m_x.children(topLevel);
+    const auto child = std::find_if(
+        children.rbegin(), children.rend(), [this](WId window) { return m_x.hasWmState(window); });
+    if (child != children.rend())
+        return ownerOfClient(*child, ourWindows);
 
     if (m_x.isOverrideRedirect(topLevel))
         return ownerOfClient(topLevel, ourWindows);

@@ -6,7 +6,9 @@
 #include "platform/x11_platform.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <X11/Xlib.h>
@@ -83,6 +85,8 @@ public:
             return QString::number(m_platform->menuBarBandHeight());
         if (command == "active"_L1)
             return activeName();
+        if (command == "poll"_L1)
+            return pollKeys(line.section(u' ', 1, 1).toInt());
         if (command == "vanished"_L1 && x11)
             return focusName(classifyVanishedWindow(*x11));
         if (!window)
@@ -94,8 +98,6 @@ public:
         if (command == "show"_L1) {
             window->show();
             window->raise();
-            window->activateWindow();
-        } else if (command == "activate"_L1) {
             window->activateWindow();
         } else if (command == "hide"_L1) {
             window->hide();
@@ -117,6 +119,29 @@ private:
                 return name;
         }
         return u"-"_s;
+    }
+
+    // Polls the keyboard as the program's timer does, every 50 ms for `ms`, and counts the
+    // ticks on which each key was down: "H:4", or "-".
+    QString pollKeys(int ms)
+    {
+        std::array<int, physicalKeyCount> ticks {};
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const KeyboardSnapshot keys = m_platform->keyboard();
+            for (std::size_t i = 0; i < physicalKeyCount; ++i)
+                ticks[i] += keys.isDown(static_cast<PhysicalKey>(i)) ? 1 : 0;
+        });
+        timer.start(50);
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        QStringList seen;
+        for (std::size_t i = 0; i < physicalKeyCount; ++i) {
+            if (ticks[i] > 0)
+                seen.append(QString::fromLatin1(keyNames[i]) + u':' + QString::number(ticks[i]));
+        }
+        return seen.isEmpty() ? u"-"_s : seen.join(u' ');
     }
 
     static FocusOwner classifyVanishedWindow(const X11Platform &x11)

@@ -196,6 +196,24 @@ TEST_P(X11PlatformTest, BringToFrontAfterTheFocusWentToTheProxy)
     EXPECT_EQ(focusedWindow(), probe().ask(u"id a"_s));
 }
 
+TEST_P(X11PlatformTest, MenuBarBandIsTheHeightOfATopPanel)
+{
+    EXPECT_EQ(probe().ask(u"band"_s), u"0"_s);
+    if (hasWindowManager()) {
+        // A panel: a client that reserves the top 30 pixels, from which the window manager
+        // computes the work area.
+        session().start(u"xmessage"_s,
+            { u"-title"_s, u"panel"_s, u"-geometry"_s, u"1280x30+0+0"_s, u"panel"_s });
+        const QString panel = xdotool({ u"search"_s, u"--sync"_s, u"--name"_s, u"^panel$"_s });
+        session().run({ u"xprop"_s, u"-id"_s, panel, u"-f"_s, u"_NET_WM_STRUT"_s, u"32c"_s,
+            u"-set"_s, u"_NET_WM_STRUT"_s, u"0, 0, 30, 0"_s });
+    } else {
+        session().run({ u"xprop"_s, u"-root"_s, u"-f"_s, u"_NET_WORKAREA"_s, u"32c"_s, u"-set"_s,
+            u"_NET_WORKAREA"_s, u"0, 30, 1280, 770"_s });
+    }
+    EXPECT_EQ(probe().askUntil(u"band"_s, u"30"_s), u"30"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(, X11PlatformTest,
     testing::Values(WindowManager::None, WindowManager::Openbox), windowManagerName);
 

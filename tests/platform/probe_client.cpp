@@ -23,11 +23,21 @@ ProbeClient::ProbeClient(XSession &session)
 
 QString ProbeClient::ask(const QString &command)
 {
+    send(command);
+    return answer();
+}
+
+void ProbeClient::send(const QString &command)
+{
     m_process->write(command.toUtf8() + '\n');
     m_process->waitForBytesWritten(answerTimeoutMs);
-    const QString answer = readLine();
-    EXPECT_FALSE(answer.startsWith("error"_L1)) << qPrintable(answer);
-    return answer;
+}
+
+QString ProbeClient::answer()
+{
+    const QString line = readLine();
+    EXPECT_FALSE(line.startsWith("error"_L1)) << qPrintable(line);
+    return line;
 }
 
 QString ProbeClient::askUntil(const QString &command, const QString &expected, int timeoutMs)

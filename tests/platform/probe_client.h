@@ -16,6 +16,9 @@ public:
     bool isReady() const { return m_ready; }
     // Sends one command and returns its one-line answer; fails the test on silence.
     QString ask(const QString &command);
+    // The same in two steps, for a command that answers later.
+    void send(const QString &command);
+    QString answer();
     // Asks until the answer is `expected` or the time is up; returns the last answer.
     // The X server, the window manager and the probe each take their time.
     QString askUntil(const QString &command, const QString &expected, int timeoutMs = 3000);
