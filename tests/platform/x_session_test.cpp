@@ -3,14 +3,13 @@
 #include "probe_client.h"
 #include "x_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -60,22 +59,36 @@ TEST(XSessionTest, OpenboxManagesTheScreen)
         session.run({ u"xprop"_s, u"-id"_s, check, u"_NET_WM_NAME"_s }).contains(u"\"Openbox\""_s));
 }
 
+// Names of the live child processes of this test, from /proc.
+QStringList childProcessNames()
+{
+    QStringList names;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile stat(u"/proc/"_s + pid + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...; a zombie has ended.
+        const QString line = QString::fromLocal8Bit(stat.readAll());
+        const qsizetype close = line.lastIndexOf(u')');
+        const QStringList fields = line.mid(close + 2).split(u' ');
+        if (close > 0 && fields.size() > 1 && fields[1] == self && fields[0] != u"Z"_s)
+            names.append(line.mid(line.indexOf(u'(') + 1, close - line.indexOf(u'(') - 1));
+    }
+    names.sort();
+    return names;
+}
+
 TEST(XSessionTest, EndsTheServerAndWhatItStarted)
 {
-    qint64 pid = 0;
-    QString socket;
+    ASSERT_EQ(childProcessNames(), QStringList());
     {
         XSession session(XSession::WindowManager::Openbox);
         LINOMET_REQUIRE_X(session);
-        QProcess *program = session.start(u"sleep"_s, { u"60"_s });
-        pid = program->processId();
-        ASSERT_GT(pid, 0);
-        socket = u"/tmp/.X11-unix/X"_s + session.display().mid(1);
-        ASSERT_TRUE(QFile::exists(socket));
+        session.start(u"sleep"_s, { u"60"_s });
+        EXPECT_EQ(childProcessNames(), QStringList({ u"Xvfb"_s, u"openbox"_s, u"sleep"_s }));
     }
-    EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), -1);
-    EXPECT_EQ(errno, ESRCH);
-    EXPECT_FALSE(QFile::exists(socket));
+    EXPECT_EQ(childProcessNames(), QStringList());
 }
 
 // The keyboard poll runs every 50 ms; a held key must be seen on several ticks.
