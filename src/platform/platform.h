@@ -22,12 +22,15 @@ public:
     // window (the desktop, the window manager), which must not count as losing it.
     virtual FocusOwner focusOwner() = 0;
 
-    // Hides the window; when it holds the focus, the focus first moves to another visible
-    // window of ours (or an invisible one), so that no other program receives it.
+    // Hides the window (a widget's window: the widget hides). When it holds the focus, the
+    // focus first moves to our topmost other visible window, else to an invisible one of
+    // ours, so that the window manager cannot hand it to another program. A plain hide()
+    // still works, but may do just that.
     virtual void hideKeepingFocus(QWindow *window) = 0;
 
-    // Shows, raises and activates the window, also where the window system would ignore
-    // the activation Qt asks for.
+    // Shows (if hidden), raises and activates the window. Once another client or the
+    // invisible window set the focus, X ignores Qt's own activateWindow(), which carries an
+    // older timestamp; so every Show of ours goes through here.
     virtual void bringToFront(QWindow *window) = 0;
 
     // Height of the band at the top of the primary screen that a panel or menu bar covers.

@@ -109,10 +109,14 @@ void X11Platform::bringToFront(QWindow *window)
     window->requestActivate();
     // Qt asks with the time of the last event it saw; a focus another client set after
     // that is newer, and the server would ignore the request.
+    // A window not mapped yet is activated by Qt once it is; asking now as well would
+    // deliver a second, late activation that can undo a later one.
     const WId id = window->winId();
+    if (!m_x.isViewable(id))
+        return;
     if (m_x.windowManagerCheck())
         m_x.requestActivation(id);
-    else if (m_x.isViewable(id))
+    else
         m_x.setInputFocus(id);
     m_x.flush();
 }
