@@ -240,8 +240,6 @@ void App::activateFromOutside()
 void App::showWindow(QWidget &window)
 {
     window.show();
-    window.raise();
-    window.activateWindow();
     m_platform->bringToFront(window.windowHandle());
 }
 

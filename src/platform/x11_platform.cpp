@@ -106,16 +106,17 @@ void X11Platform::bringToFront(QWindow *window)
     if (!window->isVisible())
         window->show();
     window->raise();
-    window->requestActivate();
-    // Qt asks with the time of the last event it saw; a focus another client set after
-    // that is newer, and the server would ignore the request.
-    // A window not mapped yet is activated by Qt once it is; asking now as well would
-    // deliver a second, late activation that can undo a later one.
+    // Exactly one activation request per call: the window manager, or the server, may act
+    // on each one, and a late duplicate undoes a later activation of another window.
     const WId id = window->winId();
-    if (!m_x.isViewable(id))
+    if (!m_x.isViewable(id)) {
+        window->requestActivate(); // Qt asks once the window is mapped
         return;
+    }
+    // Our own request carries no stale timestamp: Qt asks with the time of the last event
+    // it saw, and a focus another client set after that is newer and would win.
     if (m_x.windowManagerCheck())
-        m_x.requestActivation(id);
+        ;
     else
         m_x.setInputFocus(id);
     m_x.flush();

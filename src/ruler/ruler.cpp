@@ -21,7 +21,7 @@ namespace {
 
 // The activation hand-over waits this long for the window manager before giving up, so a
 // refused or lost activation can neither loop nor leave the flag set for good.
-constexpr int handOverTimeoutMs = 400;
+constexpr int handOverTimeoutMs = 1000;
 
 const QColor designFaceColor(0xFF, 0xFF, 0xB2);
 const QColor labelColor(0x4C, 0x4C, 0x33);
@@ -66,13 +66,11 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     m_handOverExpiry.setSingleShot(true);
     m_handOverExpiry.setInterval(handOverTimeoutMs);
     connect(&m_handOverExpiry, &QTimer::timeout, this, [this] {
-        if (!m_activatingOtherRuler)
-            return;
+        // The partner never handed back. Finish here if we are still in front; otherwise
+        // the next activation starts afresh, now that no flag is left set.
         m_activatingOtherRuler = false;
-        for (Ruler *ruler : { this, m_otherRuler.data() }) {
-            if (ruler && ruler->isActiveWindow())
-                ruler->FinishActivate();
-        }
+        if (isActiveWindow())
+            FinishActivate();
     });
 }
 

@@ -78,6 +78,18 @@ bool LinometSession::waitUntilGone(const QString &title, int timeoutMs) const
     return false;
 }
 
+bool LinometSession::waitForFocus(const QString &windowId, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (m_x.run({ u"xdotool"_s, u"getwindowfocus"_s }).trimmed() == windowId)
+            return true;
+        QThread::msleep(50);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
 QRect LinometSession::bounds(const QString &windowId) const
 {
     const QString info = m_x.run({ u"xwininfo"_s, u"-id"_s, windowId });

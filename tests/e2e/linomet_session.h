@@ -27,6 +27,8 @@ public:
     // The id of our visible window of that title, or an empty text after the timeout.
     QString waitForWindow(const QString &title, int timeoutMs = 5000) const;
     bool waitUntilGone(const QString &title, int timeoutMs = 5000) const;
+    // Waits until the keyboard focus is on that window.
+    bool waitForFocus(const QString &windowId, int timeoutMs = 5000) const;
     // Client-area bounds on the root window.
     QRect bounds(const QString &windowId) const;
     // Titles of the visible windows that belong to that process.

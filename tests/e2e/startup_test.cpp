@@ -60,6 +60,7 @@ TEST_P(Startup, SavedBoundsComeBackExactly)
     const auto [h, v] = startWithBothRulers();
     EXPECT_EQ(session.bounds(h), QRect(210, 333, 812, 39));
     EXPECT_EQ(session.bounds(v), QRect(700, 20, 39, 640));
+    EXPECT_TRUE(session.waitForFocus(h)); // the front ruler of the last run, grouped with v
     process->terminate(); // SIGTERM quits normally and saves
     EXPECT_TRUE(session.waitForExit(process));
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
