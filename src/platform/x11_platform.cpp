@@ -116,7 +116,7 @@ void X11Platform::bringToFront(QWindow *window)
     // Our own request carries no stale timestamp: Qt asks with the time of the last event
     // it saw, and a focus another client set after that is newer and would win.
     if (m_x.windowManagerCheck())
-        ;
+        m_x.requestActivation(id);
     else
         m_x.setInputFocus(id);
     m_x.flush();

@@ -56,12 +56,15 @@ public:
     Probe()
         : m_platform(Platform::create())
     {
-        const std::array<QPoint, 2> places { QPoint(100, 100), QPoint(400, 100) };
-        for (int i = 0; i < 2; ++i) {
-            const QString name = i == 0 ? u"a"_s : u"b"_s;
+        const std::array<std::pair<QString, QPoint>, 3> places { {
+            { u"a"_s, QPoint(100, 100) },
+            { u"b"_s, QPoint(400, 100) },
+            { u"c"_s, QPoint(700, 100) },
+        } };
+        for (const auto &[name, place] : places) {
             auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
             window->setWindowTitle(u"probe "_s + name);
-            window->setGeometry(QRect(places[i], QSize(200, 40)));
+            window->setGeometry(QRect(place, QSize(200, 40)));
             window->winId();
             m_windows[name] = std::move(window);
         }

@@ -147,13 +147,15 @@ TEST_P(X11PlatformTest, PlainHideOfOurFocusedWindowLetsTheFocusGo)
     EXPECT_EQ(focusAfterSettling(), hasWindowManager() ? u"other"_s : u"nobody"_s);
 }
 
-TEST_P(X11PlatformTest, HidingMovesTheFocusToOurOtherVisibleWindow)
+TEST_P(X11PlatformTest, HidingMovesTheFocusToOurTopmostOtherWindow)
 {
+    // Stacked c over b, created b before c.
     showOurs(u"b"_s);
+    showOurs(u"c"_s);
     showOurs(u"a"_s);
     probe().ask(u"keep a"_s);
-    EXPECT_EQ(probe().askUntil(u"active"_s, u"b"_s), u"b"_s);
-    EXPECT_EQ(focusedWindow(), probe().ask(u"id b"_s));
+    EXPECT_EQ(probe().askUntil(u"active"_s, u"c"_s), u"c"_s);
+    EXPECT_EQ(focusedWindow(), probe().ask(u"id c"_s));
     EXPECT_EQ(focusAfterSettling(), u"ours"_s);
 }
 
