@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int serverStartMs = 10000;
+constexpr int programStartMs = 5000;
 constexpr int windowManagerStartMs = 10000;
 constexpr int endGraceMs = 2000;
 
@@ -127,7 +128,7 @@ QProcess *XSession::start(const QString &program, const QStringList &args)
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithParent(*process);
     process->start(program, args);
-    if (!process->waitForStarted(serverStartMs)) {
+    if (!process->waitForStarted(programStartMs)) {
         ADD_FAILURE() << "could not start " << qPrintable(program) << ": "
                       << qPrintable(process->errorString());
     }
