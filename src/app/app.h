@@ -62,6 +62,12 @@ public:
     void GroupRulers() override;
     // The grouping mark, the lock pictures and help tags, without changing the layering.
     void setGrouped(bool grouped);
+    bool MoveZeroPoint(Ruler &ruler) override;
+    void MoveRuler(Ruler &ruler, const QKeyEvent &event) override;
+    void ActivateApp() override;
+    // Copy Measurement: the visible rulers' distances from their zero ends to the pointer.
+    QString measurementText() const;
+    void copyMeasurement();
 
     // Whether any of our named windows (rulers, help, dialogs, converter) is visible.
     bool anyWindowVisible() const;

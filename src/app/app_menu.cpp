@@ -17,6 +17,8 @@ bool App::handleMenu(QStringView item)
         ToggleMousePosition();
     else if (item == u"FileQuit")
         quit();
+    else if (item == u"EditCopy")
+        copyMeasurement();
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include "menu/menu.h"
 #include "ruler/ruler.h"
 
+#include <QCursor>
+
 void App::GroupRulers()
 {
     const bool grouped = !m_menu->isChecked(u"OptionsGroupRulers");
@@ -21,4 +23,33 @@ void App::setGrouped(bool grouped)
         ruler->showGrouping(grouped);
         ruler->update();
     }
+}
+
+bool App::MoveZeroPoint(Ruler &ruler)
+{
+    const QPoint pointer = QCursor::pos();
+    // The horizontal ruler's bottom edge, where its ticks stand, just above the pointer and
+    // its zero end one pixel to its right; the vertical ruler's right edge just left of the
+    // pointer and its zero end one pixel below. Pixel 1 of each scale then touches it.
+    if (ruler.orientation() == Orientation::Horizontal)
+        ruler.move(pointer.x() + 1, pointer.y() - ruler.height());
+    else
+        ruler.move(pointer.x() - ruler.width(), pointer.y() + 1);
+    const bool wasVisible = ruler.isVisible();
+    if (!wasVisible)
+        ruler.setVisible(true);
+    return wasVisible;
+}
+
+void App::ActivateApp()
+{
+    // Only the stacking: the ruler clicked is being activated already, and activating the
+    // front ruler as well would race it.
+    Ruler *front = m_frontMost;
+    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+        if (ruler && ruler != front && ruler->isVisible())
+            ruler->raise();
+    }
+    if (front && front->isVisible())
+        front->raise();
 }

@@ -6,6 +6,7 @@
 #include "ruler/picture_control.h"
 #include "ruler/readout_box.h"
 #include "ruler/ruler_host.h"
+#include "ruler/ruler_pointer.h"
 #include "ruler/scales/fonts.h"
 #include "units/units.h"
 
@@ -61,6 +62,7 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
 
     createControls();
     layoutControls();
+    m_pointer = std::make_unique<RulerPointer>(*this, m_host);
     m_host.menu().attachTo(this);
 
     m_handOverExpiry.setSingleShot(true);

@@ -10,10 +10,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class PictureControl;
 class RulerHost;
+class RulerPointer;
 
 // One ruler window. The horizontal and the vertical ruler are two instances that differ
 // only by their design table (ruler_design.h).
@@ -84,6 +86,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -117,4 +120,5 @@ private:
     QWidget *m_mouseRect = nullptr;
     QLabel *m_mouseLabel = nullptr;
     TickView m_tick;
+    std::unique_ptr<RulerPointer> m_pointer; // last: it watches the controls above
 };

@@ -78,33 +78,3 @@ void Ruler::Deactivate()
     }
     update();
 }
-
-bool Ruler::handleMenu(QStringView item)
-{
-    if (item == m_design.menuItem) {
-        m_host.hideWindow(*this);
-        return true;
-    }
-    if (item == u"RulerClose") {
-        m_host.hideWindow(*this);
-        return false;
-    }
-    static constexpr std::array<QStringView, 4> unitItems { u"UnitsPixels", u"UnitsInches",
-        u"UnitsPicas", u"UnitsCm" };
-    for (std::size_t i = 0; i < unitItems.size(); ++i) {
-        if (item == unitItems[i]) {
-            use(int(i));
-            return false;
-        }
-    }
-    if (item == u"UnitsCycleUnits")
-        CycleUnits();
-    return false;
-}
-
-void Ruler::enableMenuItems(Menu &menu)
-{
-    for (QStringView item : { u"RulerClose", u"UnitsPixels", u"UnitsInches", u"UnitsPicas",
-             u"UnitsCm", u"UnitsCycleUnits" })
-        menu.setEnabled(item);
-}

@@ -27,6 +27,7 @@ const RulerDesign horizontal {
     QT_TRANSLATE_NOOP("Ruler", "Bring Horizontal Ruler Forward"),
     QT_TRANSLATE_NOOP("Ruler", "Show Horizontal Ruler"),
     u"buttonClose",
+    true,
     u"hResize",
     QT_TRANSLATE_NOOP("Ruler", "Centimeters"),
     {
@@ -57,6 +58,7 @@ const RulerDesign vertical {
     QT_TRANSLATE_NOOP("Ruler", "Bring Vertical Ruler Forward"),
     QT_TRANSLATE_NOOP("Ruler", "Show Vertical Ruler"),
     u"ButtonClose",
+    false,
     u"vResize",
     QT_TRANSLATE_NOOP("Ruler", "Cm"),
     {

@@ -35,6 +35,7 @@ struct RulerDesign
     const char *bringForwardText;
     const char *showText;
     QStringView closeButton;
+    bool closeButtonFollowsMoves; // answers moves over it too, not only entering
     QStringView resizePicture;
     const char *cmLabel; // "Centimeters" does not fit the narrow vertical ruler
     QList<ControlPlace> controls; // in creation order: later ones lie above earlier ones
@@ -42,6 +43,16 @@ struct RulerDesign
     int lengthOf(QSize size) const
     {
         return orientation == Orientation::Horizontal ? size.width() : size.height();
+    }
+    // The part of a movement that lies along the scale.
+    int along(QPoint movement) const
+    {
+        return orientation == Orientation::Horizontal ? movement.x() : movement.y();
+    }
+    QSize withLength(QSize size, int length) const
+    {
+        return orientation == Orientation::Horizontal ? QSize(length, size.height())
+                                                      : QSize(size.width(), length);
     }
     // The scale pictures cover the longest ruler, so resizing never redraws them.
     int pictureLength() const { return lengthOf(maximumSize) + 20; }

@@ -5,6 +5,7 @@
 
 class EasyPrefs;
 class Menu;
+class QKeyEvent;
 class QWidget;
 class Ruler;
 
@@ -42,4 +43,11 @@ public:
     virtual void hideWindow(QWidget &window) = 0;
 
     virtual void GroupRulers() = 0;
+    // Puts the ruler's zero end at the pointer and makes it visible; returns whether it
+    // was visible before.
+    virtual bool MoveZeroPoint(Ruler &ruler) = 0;
+    // A key typed to the ruler: arrows move it, letters and digits are commands.
+    virtual void MoveRuler(Ruler &ruler, const QKeyEvent &event) = 0;
+    // Brings the application forward with all its windows, the front ruler on top.
+    virtual void ActivateApp() = 0;
 };

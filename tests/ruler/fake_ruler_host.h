@@ -6,6 +6,8 @@
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
 
+#include <QKeyEvent>
+#include <QList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -54,6 +56,19 @@ public:
         const bool grouped = !menu().isChecked(u"OptionsGroupRulers");
         menu().setChecked(u"OptionsGroupRulers", grouped);
     }
+    bool MoveZeroPoint(Ruler &ruler) override
+    {
+        aligned.append(&ruler);
+        const bool wasVisible = ruler.isVisible();
+        ruler.setVisible(true);
+        return wasVisible;
+    }
+    void MoveRuler(Ruler &ruler, const QKeyEvent &event) override
+    {
+        keysTo.append(&ruler);
+        keys.append(event.key());
+    }
+    void ActivateApp() override { ++appActivations; }
 
     // Two linked rulers, opened as the application opens them.
     void makeRulers()
@@ -72,6 +87,10 @@ public:
     bool resizingNow = false;
     bool tabbed = true;
     int shows = 0;
+    int appActivations = 0;
+    QList<Ruler *> aligned;
+    QList<Ruler *> keysTo;
+    QList<int> keys;
     Ruler *frontMost = nullptr;
     Ruler *lastRuler = nullptr;
     QString unitsMenu = QStringLiteral("unset");

@@ -1,0 +1,54 @@
+#include "app/copy_measurement.h"
+
+#include "app/app.h"
+#include "ruler/ruler.h"
+#include "units/number_text.h"
+#include "units/units.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString amount(const RulerReading &reading, double ppi)
+{
+    QString text = units::Convert(
+        units::numberText(double(reading.offset) + 1), units::Pixels, reading.units, ppi);
+    if (reading.units != units::Picas)
+        text += u' ' + reading.units;
+    return text;
+}
+
+std::optional<RulerReading> readingOf(const Ruler *ruler)
+{
+    if (!ruler || !ruler->isVisible())
+        return std::nullopt;
+    return RulerReading { ruler->design().along(ruler->mousePosition()), ruler->units() };
+}
+
+} // namespace
+
+QString measurementText(const std::optional<RulerReading> &horizontal,
+    const std::optional<RulerReading> &vertical, double ppi)
+{
+    QString text;
+    if (horizontal)
+        text = amount(*horizontal, ppi);
+    if (horizontal && vertical)
+        text += u", "_s;
+    if (vertical)
+        text += amount(*vertical, ppi);
+    return text;
+}
+
+QString App::measurementText() const
+{
+    return ::measurementText(readingOf(m_hRuler), readingOf(m_vRuler), m_ppi);
+}
+
+void App::copyMeasurement()
+{
+    QGuiApplication::clipboard()->setText(measurementText(), QClipboard::Clipboard);
+}

@@ -1,0 +1,53 @@
+// What a ruler in front does with the keys typed to it and with the menu commands that
+// concern one ruler. Keys go to the application's key commands and are never consumed.
+
+#include "ruler/ruler.h"
+
+#include "menu/menu.h"
+#include "ruler/ruler_host.h"
+
+#include <QKeyEvent>
+
+void Ruler::keyPressEvent(QKeyEvent *event)
+{
+    m_host.MoveRuler(*this, *event);
+    event->ignore();
+}
+
+bool Ruler::handleMenu(QStringView item)
+{
+    if (item == m_design.menuItem) {
+        m_host.hideWindow(*this);
+        return true;
+    }
+    if (item == u"RulerClose") {
+        m_host.hideWindow(*this);
+        return false;
+    }
+    if (item == u"OptionsAlignRulers") {
+        // Both rulers, grouped or not; a partner that had been hidden comes up behind this one.
+        m_host.MoveZeroPoint(*this);
+        if (m_otherRuler && !m_host.MoveZeroPoint(*m_otherRuler))
+            m_host.showWindow(*this);
+        return false;
+    }
+    static constexpr std::array<QStringView, 4> unitItems { u"UnitsPixels", u"UnitsInches",
+        u"UnitsPicas", u"UnitsCm" };
+    for (std::size_t i = 0; i < unitItems.size(); ++i) {
+        if (item == unitItems[i]) {
+            use(int(i));
+            return false;
+        }
+    }
+    if (item == u"UnitsCycleUnits")
+        CycleUnits();
+    return false;
+}
+
+void Ruler::enableMenuItems(Menu &menu)
+{
+    // Copy Measurement is the application's command, available while a ruler is in front.
+    for (QStringView item : { u"RulerClose", u"EditCopy", u"OptionsAlignRulers", u"UnitsPixels",
+             u"UnitsInches", u"UnitsPicas", u"UnitsCm", u"UnitsCycleUnits" })
+        menu.setEnabled(item);
+}
