@@ -91,6 +91,7 @@ bool RulerPointer::bodyEvent(Action action, const QMouseEvent *mouse)
         m_dragging = true;
         m_pressGlobal = mouse->globalPosition().toPoint();
         m_origin = m_ruler.pos();
+        m_moved = {};
         m_otherOrigin.reset();
         return true;
     case Action::Drag:
@@ -123,6 +124,7 @@ bool RulerPointer::bodyEvent(Action action, const QMouseEvent *mouse)
 void RulerPointer::drag(QPoint globalPointer)
 {
     const QPoint moved = globalPointer - m_pressGlobal;
+    const QPoint before = std::exchange(m_moved, moved);
     m_ruler.move(m_origin + moved);
     Ruler *other = m_ruler.otherRuler();
     if (!other || !m_host.menu().isChecked(u"OptionsGroupRulers")) {
@@ -131,7 +133,7 @@ void RulerPointer::drag(QPoint globalPointer)
     }
     // Grouped in the middle of a drag, the partner follows from where it is.
     if (!m_otherOrigin)
-        m_otherOrigin = other->pos() - moved;
+        m_otherOrigin = other->pos() - before;
     other->move(*m_otherOrigin + moved);
 }
 

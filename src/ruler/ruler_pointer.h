@@ -50,6 +50,7 @@ private:
     bool m_resizing = false;
     QPoint m_pressGlobal;
     QPoint m_origin; // the ruler's position at the press
+    QPoint m_moved; // the pointer's movement since the press, as far as the ruler followed it
     std::optional<QPoint> m_otherOrigin; // the partner's, from the moment they are grouped
     int m_startLength = 0;
 };

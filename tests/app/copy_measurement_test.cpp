@@ -1,0 +1,51 @@
+#include "app/copy_measurement.h"
+
+#include "qt_print.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct CopyCase
+{
+    double ppi;
+    std::optional<RulerReading> horizontal;
+    std::optional<RulerReading> vertical;
+    QString text;
+};
+
+RulerReading at(int offset, const QString &units)
+{
+    return { offset, units };
+}
+
+TEST(CopyMeasurement, TextsOfEachCombinationOfRulersAndUnits)
+{
+    const auto none = std::nullopt;
+    const CopyCase cases[] = {
+        { 72, at(99, u"pixels"_s), at(49, u"pixels"_s), u"100 pixels, 50 pixels"_s },
+        { 72, at(99, u"inches"_s), at(49, u"picas"_s), u"1.389 inches, 4p2"_s },
+        { 72, at(99, u"picas"_s), at(49, u"cm"_s), u"8p4, 1.764 cm"_s },
+        { 72, at(99, u"cm"_s), none, u"3.528 cm"_s },
+        { 72, none, at(49, u"picas"_s), u"4p2"_s },
+        { 72, none, at(49, u"inches"_s), u"0.694 inches"_s },
+        // The pointer's own pixel counts: on the zero end it measures 1.
+        { 72, at(0, u"pixels"_s), none, u"1 pixels"_s },
+        { 72, at(0, u"inches"_s), none, u"0.014 inches"_s },
+        // Before the zero end or past the far end the text is built all the same.
+        { 72, at(-10, u"pixels"_s), at(5000, u"pixels"_s), u"-9 pixels, 5001 pixels"_s },
+        { 72, none, none, QString() },
+        { 96, at(99, u"pixels"_s), at(49, u"pixels"_s), u"100 pixels, 50 pixels"_s },
+        { 96, at(99, u"inches"_s), at(49, u"picas"_s), u"1.042 inches, 3p1"_s },
+        { 96, at(99, u"cm"_s), none, u"2.646 cm"_s },
+        { 96, at(0, u"inches"_s), none, u"0.01 inches"_s },
+    };
+    for (const CopyCase &c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " at " + std::to_string(c.ppi));
+        EXPECT_EQ(measurementText(c.horizontal, c.vertical, c.ppi), c.text);
+    }
+}
+
+} // namespace
