@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+
+class EasyPrefs;
+class Menu;
+class QKeyEvent;
+class QUrl;
+class QWidget;
+class Ruler;
+
+// What the dialogs need from the application: the settings, the menu, the pixels per inch,
+// the front ruler and a few commands. The application implements it; tests use a fake.
+class DialogHost
+{
+public:
+    virtual ~DialogHost() = default;
+
+    virtual EasyPrefs &prefs() = 0;
+    virtual Menu &menu() = 0;
+
+    // The pixels per inch every physical unit is derived from. Setting it changes no
+    // picture: RefreshRulers redraws the rulers' physical scales afterwards.
+    virtual double ppi() const = 0;
+    virtual void setPpi(double ppi) = 0;
+    virtual void RefreshRulers() = 0;
+
+    // Whether the polling timer acts on the global keys; off while a field takes the keys.
+    virtual void setKeyListening(bool on) = 0;
+
+    // The ruler activated last, and the ruler key commands that act on it.
+    virtual Ruler *FrontMost() const = 0;
+    virtual void MoveRuler(Ruler &ruler, const QKeyEvent &event) = 0;
+
+    // The application-wide cursor: saveCursor remembers it, restoreCursor brings back what
+    // was remembered; setCrossHairCursor(false) shows each window's own cursor.
+    virtual void saveCursor() = 0;
+    virtual void restoreCursor() = 0;
+    virtual void setCrossHairCursor(bool crossHair) = 0;
+
+    // Link texts, and a link text under the pointer.
+    virtual QColor linkColor() const = 0;
+    virtual QColor alinkColor() const = 0;
+
+    // "Show": make visible, bring to the front and activate. "Hide" keeps the keyboard
+    // focus with the application.
+    virtual void showWindow(QWidget &window) = 0;
+    virtual void hideWindow(QWidget &window) = 0;
+
+    // Opens a web or mail address in the user's browser or mail program.
+    virtual void ShowURL(const QUrl &url) = 0;
+};

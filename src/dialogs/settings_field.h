@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+
+// An edit field of the conversion settings: it selects its whole text when it gets the
+// focus, and reports Return, Enter and Tab as a commit without swallowing any key.
+class SettingsField final : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsField(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void committed();
+
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
