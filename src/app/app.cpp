@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/application_cursor.h"
+#include "dialogs/tips_window.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
+#include <QSystemTrayIcon>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,6 +50,7 @@ App::~App()
     // Windows go before the menu and the platform they refer to.
     for (QPointer<Ruler> *ruler : { &m_hRuler, &m_vRuler })
         delete ruler->data();
+    delete m_tipsWindow.data();
     delete m_timerWindow.data();
 }
 
@@ -59,11 +62,15 @@ void App::Open()
     timerWindow();
     m_prefs->InitPrefFile(QString::fromLatin1(preferencesFileName));
     m_ppi = m_prefs->GetPrefDouble(u"ppi"_s, 72);
+    // Created hidden: opening it applies the saved pixels-per-inch choice.
+    tipsWindow();
 
     const bool ticksOn = m_prefs->GetPrefBoolean(u"ShowMousePosition"_s, true);
     m_menu->setChecked(u"OptionsShowMousePosition", ticksOn);
     m_showMousePosition = ticksOn;
     m_cursor->setCrossHair(ticksOn);
+    restoreScreenOptions();
+    createTrayIcon();
 
     m_frontMost
         = m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler() : vRuler();
@@ -81,9 +88,12 @@ void App::Open()
 
     if (m_prefs->GetPrefBoolean(u"PrefsExist"_s, false)) {
         showWindow(*m_frontMost);
+        if (m_prefs->GetPrefString(u"AppVersion"_s, {}) != QCoreApplication::applicationVersion())
+            showTipsAfterRulers(TipsWindow::AboutTab);
     } else {
         showWindow(*vRuler());
         showWindow(*hRuler());
+        showTipsAfterRulers(TipsWindow::AboutTab);
     }
 }
 
@@ -93,6 +103,7 @@ Ruler *App::ruler(QPointer<Ruler> &slot, Orientation orientation)
         slot = new Ruler(orientation, *this);
         slot->setAttribute(Qt::WA_DeleteOnClose);
         watch(slot);
+        applyScreenOptions(*slot);
         slot->open();
     }
     return slot;
@@ -151,6 +162,8 @@ void App::storeSettings()
         if (ruler)
             ruler->storeSettings();
     }
+    if (m_tipsWindow)
+        m_tipsWindow->storeSettings();
     m_prefs->SetPrefBoolean(u"PrefsExist"_s, true);
     m_prefs->SetPrefString(u"AppVersion"_s, QCoreApplication::applicationVersion());
 }
@@ -174,17 +187,19 @@ void App::quit()
     m_autosave.stop();
     saveSettings();
     m_closing = true;
-    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
-        if (ruler)
-            ruler->close();
+    for (QWidget *window : std::initializer_list<QWidget *> {
+             m_hRuler.data(), m_vRuler.data(), m_tipsWindow.data() }) {
+        if (window)
+            window->close();
     }
     QCoreApplication::quit();
 }
 
 bool App::anyWindowVisible() const
 {
-    for (const Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
-        if (ruler && ruler->isVisible())
+    for (const QWidget *window : std::initializer_list<const QWidget *> {
+             m_hRuler.data(), m_vRuler.data(), m_tipsWindow.data() }) {
+        if (window && window->isVisible())
             return true;
     }
     return false;
@@ -204,11 +219,6 @@ void App::updateActivation()
     case FocusOwner::Nobody:
         break;
     }
-}
-
-void App::showHelp()
-{
-    // The help window does not exist yet; Ctrl+/ has nothing to open.
 }
 
 void App::Activate()
@@ -292,6 +302,9 @@ void App::SetUnitsMenu(const QString &units)
 
 void App::RefreshRulers()
 {
-    hRuler()->refreshScales();
-    vRuler()->refreshScales();
+    // A ruler not created yet draws its scales with the new value anyway.
+    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+        if (ruler)
+            ruler->refreshScales();
+    }
 }

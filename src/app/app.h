@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/dialog_host.h"
 #include "menu/menu_target.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
@@ -18,11 +19,17 @@ class ApplicationCursor;
 class EasyPrefs;
 class Menu;
 class Platform;
+class QSystemTrayIcon;
 class TimerWindow;
+class TipsWindow;
 
 // The application: the state every window shares, the start-up and quit sequences, and the
 // commands that concern both rulers. Windows reach it only through their host interfaces.
-class App final : public QObject, public RulerHost, public TrackingHost, public MenuTarget
+class App final : public QObject,
+                  public RulerHost,
+                  public TrackingHost,
+                  public DialogHost,
+                  public MenuTarget
 {
     Q_OBJECT
 
@@ -45,6 +52,9 @@ public:
     Ruler *hRuler() override;
     Ruler *vRuler() override;
     TimerWindow *timerWindow();
+    TipsWindow *tipsWindow();
+    // The help window on that page, brought to the front.
+    void showTipsPage(int page);
     Ruler *FrontMost() const override { return m_frontMost; }
     Ruler *LastRuler() const override { return m_lastRuler; }
 
@@ -52,13 +62,13 @@ public:
     void Deactivate();
     bool activated() const override { return m_activated; }
     bool keyListening() const override { return KeyListening; }
-    void setKeyListening(bool on) { KeyListening = on; }
+    void setKeyListening(bool on) override { KeyListening = on; }
 
     void ToggleMousePosition();
     void ReturnCursor();
     void ToggleTab() override;
     bool Tabbed() const override { return m_tabbed; }
-    void RefreshRulers();
+    void RefreshRulers() override;
     void GroupRulers() override;
     // The grouping mark, the lock pictures and help tags, without changing the layering.
     void setGrouped(bool grouped);
@@ -68,6 +78,12 @@ public:
     // Copy Measurement: the visible rulers' distances from their zero ends to the pointer.
     QString measurementText() const;
     void copyMeasurement();
+
+    // Keep Rulers on Top or Measure Device Pixels: flips the option, stores it and applies
+    // it to the rulers.
+    void toggleScreenOption(QStringView item);
+    // Null until Open; shown where the desktop has a tray.
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon.get(); }
 
     // Whether any of our named windows (rulers, help, dialogs, converter) is visible.
     bool anyWindowVisible() const;
@@ -84,12 +100,20 @@ public:
     void setCrossHairCursor(bool crossHair) override;
     bool resizing() const override { return m_resizing; }
     void setResizing(bool on) override { m_resizing = on; }
-    void setFrontMost(Ruler &ruler) override { m_frontMost = &ruler; }
+    void setFrontMost(Ruler &ruler) override;
     void setLastRuler(Ruler &ruler) override { m_lastRuler = &ruler; }
     void setTabbed(bool tabbed) override { m_tabbed = tabbed; }
     void SetUnitsMenu(const QString &units) override;
     void showWindow(QWidget &window) override;
     void hideWindow(QWidget &window) override;
+
+    // DialogHost
+    void setPpi(double ppi) override { m_ppi = ppi; }
+    void saveCursor() override;
+    void restoreCursor() override;
+    QColor linkColor() const override { return { 0, 0, 153 }; }
+    QColor alinkColor() const override { return { 20, 20, 255 }; }
+    void ShowURL(const QUrl &url) override;
 
     // TrackingHost
     void updateActivation() override;
@@ -109,22 +133,30 @@ private:
     void storeSettings();
     void settingsTouched();
     void watch(QWidget *window);
+    void restoreScreenOptions();
+    void applyScreenOptions(Ruler &ruler) const;
+    void createTrayIcon();
+    // The help window's share of the application's menu commands and their enabling.
+    void handleDialogMenu(QStringView item);
+    void enableDialogMenuItems(Menu &menu);
+    // Start-up's help window, shown once the rulers' activation has settled.
+    void showTipsAfterRulers(int page);
 
     const QColor RulerColor { 255, 255, 179 };
     const QColor TickColor { 140, 140, 120 };
     const QColor DarkTickColor { 50, 50, 10 };
-    const QColor linkColor { 0, 0, 153 };
-    const QColor alinkColor { 20, 20, 255 };
 
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<EasyPrefs> m_prefs;
     std::unique_ptr<Menu> m_menu;
     std::unique_ptr<ApplicationCursor> m_cursor;
+    std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QPointer<TimerWindow> m_timerWindow;
     QPointer<Ruler> m_hRuler;
     QPointer<Ruler> m_vRuler;
     QPointer<Ruler> m_frontMost;
     QPointer<Ruler> m_lastRuler;
+    QPointer<TipsWindow> m_tipsWindow;
 
     bool m_showMousePosition = false;
     bool m_tabbed = false;
@@ -133,8 +165,10 @@ private:
     double m_ppi = 72;
     bool m_activated = true;
     bool KeyListening = true;
+    bool LastCursor = false; // whether the cursor the help window saved was the cross-hair
     bool m_resizing = false;
     bool m_closing = false;
     bool m_saving = false;
     QTimer m_autosave;
+    QTimer m_tipsAfterRulers;
 };

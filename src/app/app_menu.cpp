@@ -19,12 +19,17 @@ bool App::handleMenu(QStringView item)
         quit();
     else if (item == u"EditCopy")
         copyMeasurement();
+    else if (item == u"OptionsRulersOnTop" || item == u"OptionsDevicePixels")
+        toggleScreenOption(item);
+    else
+        handleDialogMenu(item);
     return false;
 }
 
 void App::enableMenuItems(Menu &menu)
 {
     for (QStringView item : { u"RulerHorizontal", u"RulerVertical", u"OptionsShowMousePosition",
-             u"OptionsGroupRulers" })
+             u"OptionsGroupRulers", u"OptionsRulersOnTop", u"OptionsDevicePixels" })
         menu.setEnabled(item);
+    enableDialogMenuItems(menu);
 }

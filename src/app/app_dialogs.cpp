@@ -1,0 +1,103 @@
+// The application's side of the help window: creating it, the commands that open it on a
+// page, and what it asks of the application.
+
+#include "app/app.h"
+
+#include "app/application_cursor.h"
+#include "dialogs/tips_window.h"
+#include "menu/menu.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+TipsWindow *App::tipsWindow()
+{
+    if (!m_tipsWindow && !m_closing) {
+        m_tipsWindow = new TipsWindow(*this);
+        m_tipsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        watch(m_tipsWindow);
+        m_tipsWindow->Open();
+    }
+    return m_tipsWindow;
+}
+
+void App::showTipsPage(int page)
+{
+    if (TipsWindow *tips = tipsWindow()) {
+        tips->setCurrentPage(page);
+        showWindow(*tips);
+    }
+}
+
+void App::showHelp()
+{
+    TipsWindow *tips = tipsWindow();
+    if (!tips)
+        return;
+    // The about page is what a start shows unasked; help means the features.
+    if (tips->currentPage() == TipsWindow::AboutTab)
+        tips->setCurrentPage(TipsWindow::FeaturesTab);
+    showWindow(*tips);
+}
+
+void App::handleDialogMenu(QStringView item)
+{
+    if (item == u"HelpTips")
+        showHelp();
+    else if (item == u"AppleAbout")
+        showTipsPage(TipsWindow::AboutTab);
+    else if (item == u"UnitsSettings")
+        showTipsPage(TipsWindow::UnitConversionTab);
+}
+
+void App::enableDialogMenuItems(Menu &menu)
+{
+    for (QStringView item : { u"AppleAbout", u"UnitsSettings", u"HelpTips" })
+        menu.setEnabled(item);
+}
+
+void App::saveCursor()
+{
+    LastCursor = m_cursor->isCrossHair();
+}
+
+void App::restoreCursor()
+{
+    m_cursor->setCrossHair(LastCursor);
+}
+
+void App::ShowURL(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+// How long the rulers' activation must have been quiet before start-up's help window comes
+// forward: the grouped rulers' hand-over takes a few milliseconds per step, and shown while
+// it runs, the help window would lose the focus to it.
+constexpr int rulersSettledMs = 250;
+
+} // namespace
+
+void App::showTipsAfterRulers(int page)
+{
+    TipsWindow *tips = tipsWindow();
+    if (!tips)
+        return;
+    tips->setCurrentPage(page);
+    m_tipsAfterRulers.setSingleShot(true);
+    m_tipsAfterRulers.setInterval(rulersSettledMs);
+    m_tipsAfterRulers.callOnTimeout(this, [this] {
+        if (m_tipsWindow && !m_closing)
+            showWindow(*m_tipsWindow);
+    });
+    m_tipsAfterRulers.start();
+}
+
+void App::setFrontMost(Ruler &ruler)
+{
+    m_frontMost = &ruler;
+    if (m_tipsAfterRulers.isActive())
+        m_tipsAfterRulers.start();
+}
