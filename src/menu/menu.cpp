@@ -69,6 +69,9 @@ const Entry menuTable[] = {
     { Kind::Separator, "UntitledMenu2" },
     { Kind::Item, "OptionsAlignRulers", QT_TRANSLATE_NOOP("Menu", "Align Rulers at Mouse Location"),
         "Ctrl+O" },
+    { Kind::Separator, "UntitledMenu13" },
+    { Kind::Checkable, "OptionsRulersOnTop", QT_TRANSLATE_NOOP("Menu", "Keep Rulers on Top") },
+    { Kind::Checkable, "OptionsDevicePixels", QT_TRANSLATE_NOOP("Menu", "Measure Device Pixels") },
 
     { Kind::Menu, "UntitledMenu0", QT_TRANSLATE_NOOP("Menu", "Help ") },
     { Kind::Item, "HelpTips", QT_TRANSLATE_NOOP("Menu", "Linomet Help…"), "Ctrl+?" },

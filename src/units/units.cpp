@@ -115,4 +115,11 @@ QString Convert(QStringView amount, QAnyStringView from, QAnyStringView to, doub
     return {};
 }
 
+QString ConvertPixels(int pixels, QAnyStringView to, double ppi, double pixelRatio)
+{
+    if (to == Pixels && pixelRatio != 1 && std::isfinite(pixelRatio) && pixelRatio > 0)
+        return numberText(std::round(pixels * pixelRatio));
+    return Convert(QString::number(pixels), Pixels, to, ppi);
+}
+
 } // namespace units

@@ -54,4 +54,10 @@ double PixelsToPicasDbl(int pixels, double ppi);
 // and is rounded twice.
 QString Convert(QStringView amount, QAnyStringView from, QAnyStringView to, double ppi);
 
+// A length of `pixels` logical pixels in unit `to`, as a ruler shows and copies it. The pixel
+// unit counts `pixelRatio` of its pixels per logical pixel (the screen's device pixel ratio
+// while it counts device pixels, else 1), rounded to whole pixels; the physical units always
+// measure logical pixels, the pixels that ppi is given in.
+QString ConvertPixels(int pixels, QAnyStringView to, double ppi, double pixelRatio = 1);
+
 } // namespace units

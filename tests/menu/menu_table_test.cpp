@@ -78,6 +78,9 @@ const std::vector<ExpectedMenu> &expectedBar()
                 { "OptionsGroupRulers", u"Group Rulers"_s, { ctrl(Qt::Key_G) }, true },
                 { "UntitledMenu2", {} },
                 { "OptionsAlignRulers", u"Align Rulers at Mouse Location"_s, { ctrl(Qt::Key_O) } },
+                { "UntitledMenu13", {} },
+                { "OptionsRulersOnTop", u"Keep Rulers on Top"_s, {}, true },
+                { "OptionsDevicePixels", u"Measure Device Pixels"_s, {}, true },
             } },
         { "UntitledMenu0", u"Help "_s,
             {

@@ -70,7 +70,7 @@ TickView interactiveTick(const TickInputs &in)
     TickView view;
     view.visible = true;
     view.tickAt = m;
-    view.text = units::Convert(QString::number(m + 1), units::Pixels, in.units, in.ppi);
+    view.text = units::ConvertPixels(m + 1, in.units, in.ppi, in.pixelRatio);
 
     const int labelWidth = (in.textWidth ? in.textWidth(view.text) : 0) + 1;
     const int boxWidth = labelWidth + 2 * layout.margin;

@@ -16,6 +16,7 @@ struct TickInputs
     int length = 0; // the window's extent along that axis
     QString units;
     double ppi = 72;
+    double pixelRatio = 1; // pixels the pixel unit counts per logical pixel
     QRect unitLabel;
     QRect lockCanvas;
     bool enabled = false; // the menu option is checked and the pointer is away from the rulers

@@ -2,6 +2,7 @@
 
 #include "ruler/scales/fonts.h"
 #include "ruler/scales/scale_geometry.h"
+#include "units/units.h"
 
 #include <QFontMetrics>
 #include <QLine>
@@ -28,10 +29,10 @@ public:
     int length() const { return m_length; }
 
     // From the scale edge inwards; the end point on the edge lies just outside the picture,
-    // so a mark of length n covers n pixels.
-    QLine markLine(const ScaleMark &mark) const
+    // so a mark of length n covers n pixels, or n times the given stretch.
+    QLine markLine(const ScaleMark &mark, double lengthStretch = 1) const
     {
-        const int inner = m_depth - mark.length;
+        const int inner = m_depth - int(std::lround(mark.length * lengthStretch));
         if (m_orientation == Orientation::Horizontal)
             return QLine(mark.along, inner, mark.along, m_depth);
         return QLine(inner, mark.along, m_depth, mark.along);
@@ -39,11 +40,11 @@ public:
 
     // Left end and baseline: centred above the mark on the horizontal ruler, right-aligned
     // nine pixels in from the edge and four pixels below the mark on the vertical one.
-    QPoint numberOrigin(int position, int textWidth) const
+    QPoint numberOrigin(double position, int textWidth) const
     {
         if (m_orientation == Orientation::Horizontal)
             return QPoint(int(position - textWidth / 2.0 - 1), m_depth - 10);
-        return QPoint(m_depth - textWidth - 9, position + 3);
+        return QPoint(m_depth - textWidth - 9, int(std::lround(position)) + 3);
     }
 
 private:
@@ -75,10 +76,40 @@ QSize deviceSizeOf(QSize logicalSize, qreal ratio)
     return QSize(int(width), int(height));
 }
 
+// Numbers at positions given in pixels of which `pixelsPerLogical` make a logical pixel.
+void drawNumbers(QImage &picture, const ScaleFrame &frame, const QList<ScaleNumber> &numbers,
+    const ScaleColors &colors, double pixelsPerLogical)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QFont font = systemFont(NumberPixelSize);
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    for (const ScaleNumber &number : numbers) {
+        painter.setPen(number.dark ? colors.darkTick : colors.tick);
+        painter.drawText(frame.numberOrigin(number.position / pixelsPerLogical,
+                             metrics.horizontalAdvance(number.text)),
+            number.text);
+    }
+}
+
+void drawMarks(QImage &picture, const ScaleFrame &frame, const QList<ScaleMark> &marks,
+    const QColor &color, double lengthStretch)
+{
+    QList<QLine> lines;
+    lines.reserve(marks.size());
+    for (const ScaleMark &mark : marks)
+        lines.append(frame.markLine(mark, lengthStretch));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(tickPen(color));
+    painter.drawLines(lines);
+}
+
 } // namespace
 
 QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, double ppi,
-    const ScaleColors &colors, qreal devicePixelRatio, double drawScale)
+    const ScaleColors &colors, qreal devicePixelRatio, double drawScale, PixelCount pixels)
 {
     const QSize deviceSize = deviceSizeOf(logicalSize, devicePixelRatio);
     if (deviceSize.isEmpty())
@@ -86,31 +117,28 @@ QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, doubl
     QImage picture(deviceSize, QImage::Format_RGB32);
     if (picture.isNull())
         return {};
-    picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(colors.background);
 
-    const ScaleFrame frame(o, logicalSize);
-    const ScaleGeometry geometry = scaleGeometry(unit, frame.length(), ppi, drawScale);
-
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const QFont font = systemFont(NumberPixelSize);
-    const QFontMetrics metrics(font);
-    painter.setFont(font);
+    const ScaleFrame logicalFrame(o, logicalSize);
+    const ScaleFrame deviceFrame(o, deviceSize);
+    const bool onDevicePixels
+        = pixels == PixelCount::Device && unit == units::Pixels && devicePixelRatio != 1;
+    const ScaleGeometry geometry = scaleGeometry(
+        unit, onDevicePixels ? deviceFrame.length() : logicalFrame.length(), ppi, drawScale);
 
     // No number overlaps a mark, so drawing all numbers before all marks looks the same as
     // drawing each number just before its mark, and lets the marks go out in one call.
-    for (const ScaleNumber &number : geometry.numbers) {
-        painter.setPen(number.dark ? colors.darkTick : colors.tick);
-        painter.drawText(
-            frame.numberOrigin(number.position, metrics.horizontalAdvance(number.text)),
-            number.text);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    drawNumbers(
+        picture, logicalFrame, geometry.numbers, colors, onDevicePixels ? devicePixelRatio : 1.0);
+    if (onDevicePixels) {
+        // Drawn on the device pixels themselves: a transform by the inverse ratio would put
+        // a mark one pixel early wherever the product rounds down.
+        picture.setDevicePixelRatio(1);
+        drawMarks(picture, deviceFrame, geometry.marks, colors.tick, devicePixelRatio);
+        picture.setDevicePixelRatio(devicePixelRatio);
+    } else {
+        drawMarks(picture, logicalFrame, geometry.marks, colors.tick, 1);
     }
-    QList<QLine> lines;
-    lines.reserve(geometry.marks.size());
-    for (const ScaleMark &mark : geometry.marks)
-        lines.append(frame.markLine(mark));
-    painter.setPen(tickPen(colors.tick));
-    painter.drawLines(lines);
     return picture;
 }

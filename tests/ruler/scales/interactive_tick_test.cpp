@@ -140,6 +140,7 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
         QString units;
         double ppi;
         QString text;
+        double pixelRatio = 1;
     } cases[] = {
         { units::Pixels, 72, u"250"_s },
         { units::Inches, 72, u"3.472"_s },
@@ -149,6 +150,10 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
         { units::Picas, 96, u"15p7"_s },
         { QString(), 72, QString() },
         { u"feet"_s, 72, QString() },
+        // Counting device pixels changes the pixel read-out only.
+        { units::Pixels, 72, u"500"_s, 2 },
+        { units::Pixels, 72, u"375"_s, 1.5 },
+        { units::Inches, 72, u"3.472"_s, 2 },
     };
     for (Orientation o : { Orientation::Horizontal, Orientation::Vertical }) {
         for (const auto &c : cases) {
@@ -156,6 +161,7 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
             TickInputs in = designInputs(o, 249);
             in.units = c.units;
             in.ppi = c.ppi;
+            in.pixelRatio = c.pixelRatio;
             const TickView view = interactiveTick(in);
             EXPECT_TRUE(view.visible);
             EXPECT_EQ(view.text, c.text);
