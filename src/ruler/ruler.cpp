@@ -8,6 +8,7 @@
 #include "ruler/ruler_host.h"
 #include "ruler/ruler_pointer.h"
 #include "ruler/scales/fonts.h"
+#include "ruler/screen_placement.h"
 #include "units/units.h"
 
 #include <QCloseEvent>
@@ -28,12 +29,17 @@ const QColor designFaceColor(0xFF, 0xFF, 0xB2);
 const QColor labelColor(0x4C, 0x4C, 0x33);
 const QColor tickLineColor(0x7F, 0x7F, 0x66);
 
-// A saved place that no screen shows any more would leave a ruler nobody can reach.
-bool onSomeScreen(const QRect &bounds)
+// The screens' areas on the desktop, the primary screen's first.
+QList<QRect> screenAreas()
 {
-    const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-        [&](const QScreen *screen) { return screen->geometry().intersects(bounds); });
+    QList<QRect> areas;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->geometry());
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->geometry());
+    }
+    return areas;
 }
 
 } // namespace
@@ -150,14 +156,13 @@ void Ruler::open()
 {
     EasyPrefs &prefs = m_host.prefs();
     SetAlpha(prefs.GetPrefNumber(m_design.alphaKey, 90));
-    move(m_design.defaultPosition);
-    QRect bounds = prefs.GetPrefRect(m_design.title, geometry());
+    // A saved place that no screen shows any more would leave a ruler nobody can reach.
+    const QList<QRect> screens = screenAreas();
+    const QPoint primaryOrigin = screens.isEmpty() ? QPoint() : screens.front().topLeft();
+    QRect bounds = prefs.GetPrefRect(
+        m_design.title, QRect(primaryOrigin + m_design.defaultPosition, size()));
     bounds.setSize(bounds.size().boundedTo(maximumSize()).expandedTo(minimumSize()));
-    if (!onSomeScreen(bounds)) {
-        const QRect primary = QGuiApplication::primaryScreen()->geometry();
-        bounds.moveTopLeft(primary.topLeft() + m_design.defaultPosition);
-    }
-    setGeometry(bounds);
+    setGeometry(placeOnScreens(bounds, screens));
     CheckUnits(prefs.GetPrefString(m_design.unitsKey, ::units::Pixels));
     QPalette face = palette();
     face.setColor(QPalette::Window, m_host.rulerColor());
@@ -197,6 +202,7 @@ void Ruler::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_pendingUnits.isEmpty())
         CheckUnits(std::exchange(m_pendingUnits, {}));
+    followScreen();
 }
 
 // Over a ruler the read-out hides and the ruler's own cursor shows; away from it the
@@ -235,6 +241,9 @@ bool Ruler::event(QEvent *event)
         break;
     case QEvent::WindowDeactivate:
         Deactivate();
+        break;
+    case QEvent::ScreenChangeInternal:
+        followScreen();
         break;
     default:
         break;

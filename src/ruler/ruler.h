@@ -67,6 +67,16 @@ public:
     int picturesBuilt() const { return m_picturesBuilt; }
     QImage scalePicture(const QString &unit) const;
 
+    // Above other programs' windows or not, applied in place: the ruler neither moves nor
+    // hides.
+    void setStaysOnTop(bool on);
+    // Whether the pixel unit counts the screen's device pixels instead of logical ones.
+    void setDevicePixels(bool on);
+    bool devicePixels() const { return m_devicePixels; }
+    // Pixels the pixel unit counts per logical pixel: the device pixel ratio while it
+    // counts device pixels, else 1.
+    double pixelRatio() const;
+
     // Moves the tick mark and read-out to the pointer, given in global coordinates.
     void DrawInteractiveTick(QPoint globalPointer);
     TickView tickView() const { return m_tick; }
@@ -98,6 +108,12 @@ private:
     void use(int unitIndex);
     void showTick(const TickView &view);
     bool buildPicture(int unitIndex);
+    enum class StalePictures { Physical, Pixel, All };
+    // Forgets those pictures and the unit; a visible ruler rebuilds the one it shows at
+    // once, a hidden one when it is shown again.
+    void forgetPictures(StalePictures stale);
+    // Rebuilds the pictures when the screen's device pixel ratio is no longer theirs.
+    void followScreen();
 
     const RulerDesign &m_design;
     RulerHost &m_host;
@@ -110,6 +126,7 @@ private:
     QString m_pendingUnits; // unit to rebuild when a hidden ruler is shown again
     std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu
     int m_picturesBuilt = 0;
+    bool m_devicePixels = false;
 
     PictureControl *m_ticksCanvas = nullptr;
     PictureControl *m_closeButton = nullptr;

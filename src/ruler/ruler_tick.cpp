@@ -23,6 +23,7 @@ void Ruler::DrawInteractiveTick(QPoint globalPointer)
         length(),
         m_units,
         m_host.ppi(),
+        pixelRatio(),
         m_unitLabel->geometry(),
         m_lockCanvas->geometry(),
         m_host.showMousePosition() && m_host.menu().isChecked(u"OptionsShowMousePosition"),

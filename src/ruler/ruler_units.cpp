@@ -81,7 +81,8 @@ bool Ruler::buildPicture(int index)
     const ScaleColors colors { palette().color(QPalette::Window), m_host.tickColor(),
         m_host.darkTickColor() };
     QImage picture = ::scalePicture(unitTable[std::size_t(index)].name, m_design.orientation,
-        m_design.pictureSize(canvas.design.size()), m_host.ppi(), colors, devicePixelRatioF());
+        m_design.pictureSize(canvas.design.size()), m_host.ppi(), colors, devicePixelRatioF(), 1.0,
+        m_devicePixels ? PixelCount::Device : PixelCount::Logical);
     if (picture.isNull())
         return false;
     m_pictures[std::size_t(index)] = picture;
@@ -113,10 +114,21 @@ void Ruler::use(int index)
 
 void Ruler::refreshScales()
 {
+    forgetPictures(StalePictures::Physical);
+}
+
+void Ruler::forgetPictures(StalePictures stale)
+{
     const QString previous = std::exchange(m_units, {});
-    for (std::size_t physical = 1; physical < m_pictures.size(); ++physical)
-        m_pictures[physical] = {};
-    if (isVisible()) {
+    const std::size_t pixelScale = 0;
+    for (std::size_t index = 0; index < m_pictures.size(); ++index) {
+        const bool pixels = index == pixelScale;
+        if (stale == StalePictures::All || pixels == (stale == StalePictures::Pixel))
+            m_pictures[index] = {};
+    }
+    if (previous.isEmpty()) {
+        // Not opened yet: the opening builds the picture.
+    } else if (isVisible()) {
         CheckUnits(previous);
         update();
     } else {

@@ -64,8 +64,8 @@ TEST_F(RulerWindow, RestoresSavedBoundsWithinItsLimits)
         { "hRuler", "0,0,50,39", { 0, 0, 199, 39 } },
         { "vRuler", "5,6,60,3000", { 5, 6, 39, 3000 } },
         { "vRuler", "300,200,39", { 300, 200, 39, 199 } },
-        // A place no screen shows any more: back onto the primary screen.
-        { "hRuler", "-20000,-20000,599,39", { primary + QPoint(60, 40), QSize(599, 39) } },
+        // A place no screen shows any more: onto the nearest screen, just inside its corner.
+        { "hRuler", "-20000,-20000,599,39", { primary, QSize(599, 39) } },
     };
     for (const SavedBounds &saved : cases) {
         SCOPED_TRACE(std::string(saved.key) + " " + saved.stored);

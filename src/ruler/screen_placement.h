@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+// Where a window with the saved `bounds` opens among the screens present, given as their
+// areas on the desktop. A window that some screen shows, even in part, stays where it was,
+// so that one the user pushed partly out of sight is still found there. One that no screen
+// shows any more (its monitor is gone, or the desktop shrank) moves onto the screen nearest
+// to its old place, as far as is needed to lie wholly on it, or from its top-left corner when
+// it is larger than the screen.
+QRect placeOnScreens(const QRect &bounds, const QList<QRect> &screens);
