@@ -89,9 +89,9 @@ void FallbackPlatform::bringToFront(QWindow *window)
     window->requestActivate();
 }
 
-int FallbackPlatform::menuBarBandHeight() const
+int FallbackPlatform::menuBarBandHeight(const QScreen &screen) const
 {
-    return standardMenuBarBandHeight();
+    return standardMenuBarBandHeight(screen);
 }
 
 bool FallbackPlatform::eventFilter(QObject *watched, QEvent *event)

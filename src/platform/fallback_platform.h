@@ -20,7 +20,7 @@ public:
     FocusOwner focusOwner() override;
     void hideKeepingFocus(QWindow *window) override;
     void bringToFront(QWindow *window) override;
-    int menuBarBandHeight() const override;
+    int menuBarBandHeight(const QScreen &screen) const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -19,12 +19,9 @@ std::unique_ptr<Platform> Platform::create()
     return std::make_unique<FallbackPlatform>();
 }
 
-int Platform::standardMenuBarBandHeight()
+int Platform::standardMenuBarBandHeight(const QScreen &screen)
 {
     if (QGuiApplication::platformName() == "cocoa"_L1)
         return 22;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 0;
-    return std::max(0, screen->availableGeometry().top() - screen->geometry().top());
+    return std::max(0, screen.availableGeometry().top() - screen.geometry().top());
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QScreen;
 class QWindow;
 
 enum class FocusOwner { Ours, OtherProgram, Nobody };
@@ -33,8 +34,8 @@ public:
     // older timestamp; so every Show of ours goes through here.
     virtual void bringToFront(QWindow *window) = 0;
 
-    // Height of the band at the top of the primary screen that a panel or menu bar covers.
-    virtual int menuBarBandHeight() const = 0;
+    // Height of the band at the top of that screen (monitor) that a panel or menu bar covers.
+    virtual int menuBarBandHeight(const QScreen &screen) const = 0;
 
     // The X11 implementation on Qt's xcb platform, the portable one elsewhere. Needs a
     // QGuiApplication, and must be destroyed before it.
@@ -45,7 +46,7 @@ protected:
     Platform(const Platform &) = delete;
     Platform &operator=(const Platform &) = delete;
 
-    // The top inset of the primary screen's available geometry (a top panel), 0 without
-    // one; on macOS the menu bar's 22 pixels.
-    static int standardMenuBarBandHeight();
+    // The top inset of the screen's available geometry (a top panel), 0 without one; on
+    // macOS the menu bar's 22 pixels.
+    static int standardMenuBarBandHeight(const QScreen &screen);
 };

@@ -22,7 +22,8 @@ X11Connection::X11Connection(Display *display)
     std::array names { const_cast<char *>("WM_STATE"),
         const_cast<char *>("_NET_SUPPORTING_WM_CHECK"),
         const_cast<char *>("_NET_CLIENT_LIST_STACKING"), const_cast<char *>("_NET_WM_PID"),
-        const_cast<char *>("_NET_ACTIVE_WINDOW") };
+        const_cast<char *>("_NET_ACTIVE_WINDOW"), const_cast<char *>("_NET_WM_STRUT_PARTIAL"),
+        const_cast<char *>("_NET_WM_STRUT") };
     std::array<Atom, std::size(names)> atoms {};
     XInternAtoms(m_display, names.data(), names.size(), False, atoms.data());
     m_wmState = atoms[0];
@@ -30,6 +31,8 @@ X11Connection::X11Connection(Display *display)
     m_netClientListStacking = atoms[2];
     m_netWmPid = atoms[3];
     m_netActiveWindow = atoms[4];
+    m_netWmStrutPartial = atoms[5];
+    m_netWmStrut = atoms[6];
 }
 
 std::bitset<256> X11Connection::keysDown() const
@@ -105,6 +108,23 @@ std::vector<WId> X11Connection::stackingOrder() const
             return { clients->begin(), clients->end() };
     }
     return children(m_root);
+}
+
+std::vector<std::vector<long>> X11Connection::clientStruts() const
+{
+    std::vector<std::vector<long>> struts;
+    if (!windowManagerCheck())
+        return struts;
+    const auto clients = cardinals(m_root, m_netClientListStacking, XA_WINDOW);
+    for (long client : clients.value_or(std::vector<long>())) {
+        const auto window = static_cast<Window>(client);
+        auto strut = cardinals(window, m_netWmStrutPartial, XA_CARDINAL);
+        if (!strut || strut->empty())
+            strut = cardinals(window, m_netWmStrut, XA_CARDINAL);
+        if (strut && !strut->empty())
+            struts.push_back(std::move(*strut));
+    }
+    return struts;
 }
 
 bool X11Connection::hasWmState(WId window) const

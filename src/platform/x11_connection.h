@@ -39,6 +39,11 @@ public:
     // one, otherwise the root's children.
     std::vector<WId> stackingOrder() const;
 
+    // Each client's claim on the edges of the screen: its _NET_WM_STRUT_PARTIAL, or its
+    // _NET_WM_STRUT where it sets only that. Only a window manager makes room for them, so
+    // without one there are none (two round trips and one or two per client).
+    std::vector<std::vector<long>> clientStruts() const;
+
     bool hasWmState(WId window) const;
     std::optional<qint64> processId(WId window) const;
     bool isOverrideRedirect(WId window) const;
@@ -68,4 +73,6 @@ private:
     unsigned long m_netClientListStacking;
     unsigned long m_netWmPid;
     unsigned long m_netActiveWindow;
+    unsigned long m_netWmStrutPartial;
+    unsigned long m_netWmStrut;
 };

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,7 @@ bool canTakeFocus(const QWindow *window)
 X11Platform::X11Platform(Display *display)
     : m_x(display)
     , m_classifier(m_x, QCoreApplication::applicationPid())
+    , m_panelBands(m_x)
 { }
 
 X11Platform::~X11Platform()
@@ -122,9 +124,9 @@ void X11Platform::bringToFront(QWindow *window)
     m_x.flush();
 }
 
-int X11Platform::menuBarBandHeight() const
+int X11Platform::menuBarBandHeight(const QScreen &screen) const
 {
-    return standardMenuBarBandHeight();
+    return std::max(standardMenuBarBandHeight(screen), m_panelBands.bandOn(screen));
 }
 
 QSet<WId> X11Platform::ourWindowIds() const

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/x11_connection.h"
 #include "platform/x11_focus_classifier.h"
+#include "platform/x11_panel_bands.h"
 
 #include <QSet>
 #include <QtGui/qwindowdefs.h>
@@ -20,7 +21,9 @@ public:
     FocusOwner focusOwner() override;
     void hideKeepingFocus(QWindow *window) override;
     void bringToFront(QWindow *window) override;
-    int menuBarBandHeight() const override;
+    // Also from the panels' struts: Qt reports no panel at all when there are several
+    // monitors.
+    int menuBarBandHeight(const QScreen &screen) const override;
 
     const X11Connection &connection() const { return m_x; }
     const X11FocusClassifier &focusClassifier() const { return m_classifier; }
@@ -34,6 +37,7 @@ private:
 
     X11Connection m_x;
     X11FocusClassifier m_classifier;
+    X11PanelBands m_panelBands;
     WId m_focusProxy = X11Connection::noWindow;
     WId m_lastFocus = X11Connection::noWindow;
     std::optional<FocusOwner> m_lastOwner;

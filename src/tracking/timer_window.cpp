@@ -47,9 +47,10 @@ void TimerWindow::Action()
 
 void TimerWindow::followMenuBarBand(QPoint pointer)
 {
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    const int y = pointer.y() - (primary ? primary->geometry().top() : 0);
-    const bool inBand = y < m_host.platform().menuBarBandHeight();
+    // Each monitor has its own band: a panel lies along the top of the monitor it is on.
+    const QScreen *screen = QGuiApplication::screenAt(pointer);
+    const bool inBand = screen
+        && pointer.y() - screen->geometry().top() < m_host.platform().menuBarBandHeight(*screen);
     if (inBand == m_mouseIsInMenuBar)
         return;
     m_mouseIsInMenuBar = inBand;

@@ -134,7 +134,7 @@ TEST_F(FallbackPlatformTest, BringToFrontShowsAndActivates)
 
 TEST_F(FallbackPlatformTest, NoBandOnAScreenWithoutPanel)
 {
-    EXPECT_EQ(m_platform.menuBarBandHeight(), 0);
+    EXPECT_EQ(m_platform.menuBarBandHeight(*QGuiApplication::primaryScreen()), 0);
 }
 
 } // namespace

@@ -85,7 +85,8 @@ public:
         if (command == "focus"_L1)
             return focusName(m_platform->focusOwner());
         if (command == "band"_L1)
-            return QString::number(m_platform->menuBarBandHeight());
+            return QString::number(
+                m_platform->menuBarBandHeight(*QGuiApplication::primaryScreen()));
         if (command == "active"_L1)
             return activeName();
         if (command == "poll"_L1)

@@ -2,8 +2,10 @@
 
 #include "platform/platform.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 // A platform whose answers the test sets. Hiding and bringing to the front act on the
@@ -31,11 +33,15 @@ public:
         window->requestActivate();
     }
 
-    int menuBarBandHeight() const override { return band; }
+    int menuBarBandHeight(const QScreen &screen) const override
+    {
+        return bands.value(screen.name(), band);
+    }
 
     KeyboardSnapshot keys;
     FocusOwner focus = FocusOwner::Ours;
     int band = 0;
+    QHash<QString, int> bands; // by screen name, where it is not `band`
     // Every call, in order; a window deleted since reads as null.
     QList<QPointer<QWindow>> hidden;
     QList<QPointer<QWindow>> broughtToFront;
