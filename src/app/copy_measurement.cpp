@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "ruler/ruler.h"
-#include "units/number_text.h"
 #include "units/units.h"
 
 #include <QClipboard>
@@ -14,8 +13,7 @@ namespace {
 
 QString amount(const RulerReading &reading, double ppi)
 {
-    QString text = units::Convert(
-        units::numberText(double(reading.offset) + 1), units::Pixels, reading.units, ppi);
+    QString text = units::ConvertPixels(reading.offset + 1, reading.units, ppi, reading.pixelRatio);
     if (reading.units != units::Picas)
         text += u' ' + reading.units;
     return text;
@@ -25,7 +23,8 @@ std::optional<RulerReading> readingOf(const Ruler *ruler)
 {
     if (!ruler || !ruler->isVisible())
         return std::nullopt;
-    return RulerReading { ruler->design().along(ruler->mousePosition()), ruler->units() };
+    return RulerReading { ruler->design().along(ruler->mousePosition()), ruler->units(),
+        ruler->pixelRatio() };
 }
 
 } // namespace

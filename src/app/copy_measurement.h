@@ -10,6 +10,7 @@ struct RulerReading
 {
     int offset;
     QString units;
+    double pixelRatio = 1; // pixels the pixel unit counts per logical pixel
 };
 
 // The line Copy Measurement puts on the clipboard: for each ruler given, the offset plus one

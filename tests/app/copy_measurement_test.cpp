@@ -41,6 +41,10 @@ TEST(CopyMeasurement, TextsOfEachCombinationOfRulersAndUnits)
         { 96, at(99, u"inches"_s), at(49, u"picas"_s), u"1.042 inches, 3p1"_s },
         { 96, at(99, u"cm"_s), none, u"2.646 cm"_s },
         { 96, at(0, u"inches"_s), none, u"0.01 inches"_s },
+        // Counting device pixels on a 2x and a 1.5x screen: only the pixel unit changes.
+        { 72, RulerReading { 598, u"pixels"_s, 2 }, RulerReading { 49, u"inches"_s, 2 },
+            u"1198 pixels, 0.694 inches"_s },
+        { 72, RulerReading { 598, u"pixels"_s, 1.5 }, none, u"899 pixels"_s },
     };
     for (const CopyCase &c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " at " + std::to_string(c.ppi));
