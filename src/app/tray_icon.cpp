@@ -6,6 +6,7 @@
 #include "menu/menu.h"
 #include "resources/pictures.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QSystemTrayIcon>
@@ -26,7 +27,10 @@ QIcon applicationIcon()
 
 void App::createTrayIcon()
 {
-    // Qt shows the icon once a tray appears, also one started after us.
+    // On X11 Qt puts the icon into a tray that starts after us; elsewhere a tray is there
+    // from the start or never.
+    if (!QSystemTrayIcon::isSystemTrayAvailable() && QGuiApplication::platformName() != "xcb"_L1)
+        return;
     m_trayIcon = std::make_unique<QSystemTrayIcon>(applicationIcon());
     m_trayIcon->setToolTip(u"Linomet"_s);
     m_trayIcon->setContextMenu(m_menu->contextMenu());
