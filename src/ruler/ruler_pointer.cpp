@@ -29,6 +29,12 @@ RulerPointer::RulerPointer(Ruler &ruler, RulerHost &host)
     , m_lockCanvas(ruler.findChild<QWidget *>(u"LockCanvas"_s))
     , m_unitLabel(ruler.findChild<QWidget *>(u"UnitLabel"_s))
 {
+    // What only shows something lets the pointer through to what lies below. The tick mark
+    // and its read-out stand where the pointer was and hide once it is over the ruler: a
+    // press on them would lose its motions and its release the moment they hide.
+    for (const QString &name :
+        { u"mouseTick"_s, u"mouseRect"_s, u"mouseLabel"_s, u"LockCanvasArt"_s })
+        ruler.findChild<QWidget *>(name)->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_closeButton->setMouseTracking(ruler.design().closeButtonFollowsMoves);
     m_unitLabel->setMouseTracking(true);
     for (QObject *watched : { static_cast<QObject *>(&ruler), static_cast<QObject *>(m_resizeBox),

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,32 @@ TEST_F(RulerPointer, ADragFollowsThePointerOnTheScreenAndTakesAGroupedPartnerAlo
     EXPECT_EQ(host.appActivations, 3);
 }
 
+// Through the window, as the platform delivers events: a press goes to the control under
+// the pointer, and Qt sends the motions and the release only where the press went.
+TEST_F(RulerPointer, APressWhereTheTickMarkStandsStillDragsOnceTheTickHides)
+{
+    host.menu().setChecked(u"OptionsShowMousePosition", true);
+    host.showMouse = true;
+    host.h->DrawInteractiveTick(host.h->mapToGlobal(QPoint(300, 60)));
+    const QWidget &tick = control(*host.h, u"mouseTick");
+    ASSERT_TRUE(tick.isVisible());
+    const QPoint onTick = tick.geometry().topLeft() + QPoint(0, 20);
+    const QPoint press = host.h->mapToGlobal(onTick);
+    const QPoint origin = host.h->pos();
+    QWindow *window = host.h->windowHandle();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, onTick);
+    host.showMouse = false; // the pointer is over the ruler now
+    host.h->DrawInteractiveTick(press);
+    ASSERT_FALSE(tick.isVisible());
+    for (const QPoint movement : { QPoint(-20, 3), QPoint(-45, 12) })
+        QTest::mouseMove(window, window->mapFromGlobal(press + movement));
+    EXPECT_EQ(host.h->pos(), origin + QPoint(-45, 12));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(press + QPoint(-45, 12)));
+    EXPECT_EQ(host.appActivations, 1);
+    EXPECT_EQ(windowCursor(*host.h), Qt::OpenHandCursor);
+}
+
 TEST_F(RulerPointer, GroupingDuringADragTakesThePartnerAlongFromWhereItIs)
 {
     const QPoint press = host.h->mapToGlobal(QPoint(200, 20));
@@ -271,13 +298,15 @@ TEST_F(RulerPointer, TheCloseButtonHidesTheRulerOnlyWhenReleasedInside)
 
 TEST_F(RulerPointer, TheLockButtonGroupsOnAReleaseInsideItsArtToo)
 {
-    QWidget &art = control(*host.h, u"LockCanvasArt");
-    const QPoint press = art.mapToGlobal(QPoint(4, 5));
-    for (const auto &[release, groups] : { std::pair { press, true },
-             { art.parentWidget()->mapToGlobal(QPoint(0, 5)), false }, { press, true } }) {
+    QWindow *window = host.h->windowHandle();
+    const QRect lock = control(*host.h, u"LockCanvas").geometry();
+    const QWidget &art = control(*host.h, u"LockCanvasArt");
+    const QPoint onArt = art.mapTo(host.h.get(), art.rect().center());
+    for (const auto &[release, groups] : { std::pair { onArt, true },
+             { QPoint(lock.left(), onArt.y()), false }, { lock.center(), true } }) {
         const bool before = host.menu().isChecked(u"OptionsGroupRulers");
-        pointer.press(art, press);
-        pointer.release(release);
+        QTest::mousePress(window, Qt::LeftButton, {}, onArt);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, release);
         EXPECT_EQ(host.menu().isChecked(u"OptionsGroupRulers"), groups ? !before : before);
     }
 }
