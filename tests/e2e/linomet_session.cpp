@@ -8,8 +8,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-LinometSession::LinometSession(XSession::WindowManager wm)
-    : m_x(wm)
+LinometSession::LinometSession(XSession::WindowManager wm, QSize screen)
+    : m_x(wm, screen)
 { }
 
 QString LinometSession::prefsPath() const

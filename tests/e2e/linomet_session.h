@@ -11,7 +11,7 @@
 class LinometSession
 {
 public:
-    explicit LinometSession(XSession::WindowManager wm);
+    explicit LinometSession(XSession::WindowManager wm, QSize screen = { 1280, 800 });
 
     XSession &x() { return m_x; }
     bool isRunning() const { return m_x.isRunning(); }

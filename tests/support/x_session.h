@@ -39,6 +39,11 @@ public:
     // XDG_DATA_HOME and XDG_RUNTIME_DIR in tempDir(), QT_QPA_PLATFORM=xcb, and without the
     // variables that would tie a program to the caller's desktop.
     QProcessEnvironment environment() const { return m_environment; }
+    // Adds or replaces a variable for the programs started from now on.
+    void setEnvironmentValue(const QString &name, const QString &value)
+    {
+        m_environment.insert(name, value);
+    }
     QString tempDir() const { return m_tempDir.path(); }
 
     // Runs a command in the session and returns its standard output; a command that does

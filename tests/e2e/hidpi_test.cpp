@@ -1,0 +1,151 @@
+// Linomet on a screen that Qt scales by 2 and by 1.5: windows placed in logical pixels, the
+// scales crisp on the device pixels, and the pixel unit counting logical or device pixels.
+
+#include "desktop_session.h"
+#include "screen_reading.h"
+
+#include "resources/palette.h"
+#include "ruler/ruler_design.h"
+#include "ruler/scales/scale_geometry.h"
+#include "ruler/scales/scale_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Scaling
+{
+    double factor;
+    bool devicePixels;
+};
+
+std::string nameOf(const testing::TestParamInfo<Scaling> &info)
+{
+    return "x" + std::to_string(int(info.param.factor * 10))
+        + (info.param.devicePixels ? "_DevicePixels" : "_LogicalPixels");
+}
+
+// The saved places, in logical pixels: the horizontal ruler's far end lies on the screen
+// even at scale 2 (a 640 x 400 logical screen).
+const QRect hPlace(20, 40, 599, 39);
+const QRect vPlace(20, 100, 39, 280);
+
+class HiDpi : public testing::TestWithParam<Scaling>
+{
+protected:
+    HiDpi()
+        : session(XSession::WindowManager::None)
+    { }
+
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        const Scaling s = GetParam();
+        session.x().setEnvironmentValue(u"QT_SCALE_FACTOR"_s, QString::number(s.factor));
+        session.writePrefs(desktop::savedSettings(u"hRuler\n20,40,599,39\nvRuler\n20,100,39,280\n"
+                                                  "vRulerVisible\ntrue\nDevicePixels\n"_s
+            + (s.devicePixels ? u"true\n"_s : u"false\n"_s)));
+        process = session.launch();
+        h = session.waitForWindow(u"hRuler"_s);
+        v = session.waitForWindow(u"vRuler"_s);
+        ASSERT_FALSE(h.isEmpty());
+        ASSERT_FALSE(v.isEmpty());
+        ASSERT_TRUE(session.waitForFocus(h));
+    }
+    void TearDown() override
+    {
+        if (process && process->state() == QProcess::Running) {
+            process->terminate();
+            EXPECT_TRUE(session.waitForExit(process));
+        }
+    }
+
+    // A logical point of the screen where the device pixels are.
+    QPoint onDevice(QPoint logical) const
+    {
+        const double f = GetParam().factor;
+        return QPoint(int(std::lround(logical.x() * f)), int(std::lround(logical.y() * f)));
+    }
+
+    LinometSession session;
+    QProcess *process = nullptr;
+    QString h;
+    QString v;
+};
+
+TEST_P(HiDpi, WindowsArePlacedInLogicalPixels)
+{
+    const double f = GetParam().factor;
+    const QRect bounds = session.bounds(h); // xwininfo reports device pixels
+    EXPECT_EQ(bounds.topLeft(), onDevice(hPlace.topLeft()));
+    EXPECT_NEAR(bounds.width(), hPlace.width() * f, 1);
+    EXPECT_NEAR(bounds.height(), hPlace.height() * f, 1);
+    EXPECT_EQ(session.bounds(v).topLeft(), onDevice(vPlace.topLeft()));
+}
+
+// The marks on the screen's device pixels are the scale picture's, one device pixel wide:
+// nothing blurs them on the way. At scale 2 they are also where they must be, independently
+// of how the picture is drawn: on device column 2a for the logical mark at a, or on device
+// column d - 1 for the count of d device pixels.
+TEST_P(HiDpi, TickColumnsLieOnTheExpectedDevicePixels)
+{
+    const Scaling s = GetParam();
+    const QRect bounds = session.bounds(h);
+    desktop::movePointer(session.x(), onDevice({ 630, 390 })); // away from both rulers
+
+    const RulerDesign &design = rulerDesign(Orientation::Horizontal);
+    const ScaleColors colors { resources::palette::face, resources::palette::tick,
+        QColor(50, 50, 10) };
+    const QImage picture = scalePicture(u"pixels", Orientation::Horizontal,
+        design.pictureSize(design.controls.front().design.size()), 72, colors, s.factor, 1.0,
+        s.devicePixels ? PixelCount::Device : PixelCount::Logical);
+    const QList<ScaleMark> drawn = screen::marks(
+        picture, QRect(0, 0, bounds.width(), picture.height()), Orientation::Horizontal);
+
+    QList<ScaleMark> shown;
+    EXPECT_TRUE(desktop::eventually([&] {
+        shown = screen::marks(screen::grab(session.x()), bounds, Orientation::Horizontal);
+        return shown == drawn;
+    })) << shown.size()
+        << " marks on the screen, " << drawn.size() << " in the picture";
+    ASSERT_GT(shown.size(), 100);
+
+    if (s.factor != 2)
+        return;
+    QList<ScaleMark> expected;
+    if (s.devicePixels) {
+        for (const ScaleMark &mark : scaleGeometry(u"pixels", bounds.width(), 72).marks) {
+            if (mark.along >= 0)
+                expected.append({ mark.along, 2 * mark.length });
+        }
+    } else {
+        for (const ScaleMark &mark : scaleGeometry(u"pixels", hPlace.width(), 72).marks) {
+            if (mark.along >= 0)
+                expected.append({ 2 * mark.along, 2 * mark.length });
+        }
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_P(HiDpi, TheCopiedPixelsAreLogicalOrDevicePixels)
+{
+    const Scaling s = GetParam();
+    // On the horizontal ruler's last column, 51 pixels below the vertical ruler's top.
+    desktop::movePointer(session.x(), onDevice({ hPlace.left() + 598, vPlace.top() + 50 }));
+    const auto counted = [&](int logical) {
+        return QString::number(s.devicePixels ? std::lround(logical * s.factor) : logical);
+    };
+    EXPECT_EQ(desktop::copiedMeasurement(session.x()),
+        counted(599) + u" pixels, "_s + counted(51) + u" pixels"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HiDpi,
+    testing::Values(
+        Scaling { 2, false }, Scaling { 2, true }, Scaling { 1.5, false }, Scaling { 1.5, true }),
+    nameOf);
+
+} // namespace
