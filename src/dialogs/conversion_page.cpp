@@ -73,8 +73,8 @@ ConversionPage::ConversionPage(const PageLayout &layout, ConversionSettings &set
 
     for (SettingsField *field : { m_ppiField, m_inchField })
         field->setFont(systemFont(12));
-    connect(m_ppiField, &QLineEdit::textEdited, &m_settings, &ConversionSettings::setCustomText);
-    connect(m_inchField, &QLineEdit::textEdited, &m_settings, &ConversionSettings::setInchesText);
+    connect(m_ppiField, &QLineEdit::textChanged, &m_settings, &ConversionSettings::setCustomText);
+    connect(m_inchField, &QLineEdit::textChanged, &m_settings, &ConversionSettings::setInchesText);
     connect(m_ppiField, &SettingsField::committed, this, [this] {
         m_settings.commitCustom();
         m_ppiField->selectAll();

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dialogs/dialog_host.h"
+#include "fake_ruler_host.h"
+#include "menu/menu.h"
+#include "prefs/easy_prefs.h"
+#include "qt_print.h"
+
+#include <QKeyEvent>
+#include <QList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+// A host that does what the application would, in the simplest way, and records the rest.
+// Its front ruler is a real one, made by the rulers' own fake host.
+class FakeDialogHost : public DialogHost
+{
+public:
+    FakeDialogHost()
+    {
+        rulers.makeRulers();
+        rulers.h->resize(599, 39);
+    }
+
+    EasyPrefs &prefs() override { return rulers.prefs(); }
+    Menu &menu() override { return rulers.menu(); }
+    double ppi() const override { return ppiValue; }
+    void setPpi(double ppi) override { ppiValue = ppi; }
+    void RefreshRulers() override { ++refreshes; }
+    void setKeyListening(bool on) override { keyListening = on; }
+    Ruler *FrontMost() const override { return rulers.h.get(); }
+    void MoveRuler(Ruler &ruler, const QKeyEvent &event) override
+    {
+        movedRulers.append(&ruler);
+        movedKeys.append(event.key());
+    }
+    void GroupRulers() override { rulers.GroupRulers(); }
+    void showTipsPage(int page) override { tipsPages.append(page); }
+    void saveCursor() override
+    {
+        ++cursorSaves;
+        savedCrossHair = crossHair;
+    }
+    void restoreCursor() override
+    {
+        ++cursorRestores;
+        crossHair = savedCrossHair;
+    }
+    void setCrossHairCursor(bool on) override { crossHair = on; }
+    QColor linkColor() const override { return { 0, 0, 153 }; }
+    QColor alinkColor() const override { return { 20, 20, 255 }; }
+    void showWindow(QWidget &window) override
+    {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+    void hideWindow(QWidget &window) override { window.hide(); }
+    void ShowURL(const QUrl &url) override { openedUrls.append(url); }
+
+    FakeRulerHost rulers;
+    double ppiValue = 72;
+    int refreshes = 0;
+    bool keyListening = true;
+    QList<Ruler *> movedRulers;
+    QList<int> movedKeys;
+    int cursorSaves = 0;
+    int cursorRestores = 0;
+    bool crossHair = true;
+    bool savedCrossHair = false;
+    QList<QUrl> openedUrls;
+    QList<int> tipsPages;
+};
