@@ -22,6 +22,10 @@ void Ruler::setActivatingOtherRuler(bool on)
 
 void Ruler::Activate()
 {
+    // Hiding the focused ruler hands the focus to its partner, whose activation arrives
+    // late, when Tab may have hidden the partner too; taking it would end the Tab state.
+    if (isHidden())
+        return;
     m_activated = true;
     CheckLayering();
 }

@@ -1,0 +1,204 @@
+#include "linomet_session.h"
+#include "screen_reading.h"
+
+#include "resources/palette.h"
+#include "ruler/ruler_design.h"
+#include "ruler/scales/fonts.h"
+#include "ruler/scales/interactive_tick.h"
+
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using WM = XSession::WindowManager;
+
+QRect designPlace(Orientation o, QStringView control, QSize windowSize)
+{
+    const RulerDesign &design = rulerDesign(o);
+    for (const ControlPlace &place : design.controls) {
+        if (place.name == control)
+            return placeFor(place, design.designSize, windowSize);
+    }
+    ADD_FAILURE() << "no control " << control.toString().toStdString();
+    return {};
+}
+
+// Where the program's own placement puts the tick and read-out of a ruler in pixels.
+TickView expectedTick(Orientation o, const QRect &bounds, QPoint pointer)
+{
+    const QFontMetrics metrics(systemFont(9));
+    TickInputs in;
+    in.orientation = o;
+    const QPoint mouse = pointer - bounds.topLeft();
+    in.mouse = o == Orientation::Horizontal ? mouse.x() : mouse.y();
+    in.length = o == Orientation::Horizontal ? bounds.width() : bounds.height();
+    in.units = u"pixels"_s;
+    in.unitLabel = designPlace(o, u"UnitLabel", bounds.size());
+    in.unitLabel.setWidth(metrics.horizontalAdvance(u"Pixels"_s) + 4);
+    in.lockCanvas = designPlace(o, u"LockCanvas", bounds.size());
+    in.enabled = true;
+    in.textWidth = [&](const QString &text) { return metrics.horizontalAdvance(text); };
+    return interactiveTick(in);
+}
+
+// The rulers at their first places, grouped, the horizontal one in front and active.
+class Tracking : public testing::TestWithParam<WM>
+{
+protected:
+    Tracking()
+        : session(GetParam())
+    { }
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n"_s);
+        process = session.launch();
+        h = session.waitForWindow(u"hRuler"_s);
+        v = session.waitForWindow(u"vRuler"_s);
+        ASSERT_FALSE(h.isEmpty());
+        ASSERT_FALSE(v.isEmpty());
+        ASSERT_TRUE(session.waitForFocus(h));
+        hBounds = session.bounds(h);
+        vBounds = session.bounds(v);
+    }
+    void TearDown() override
+    {
+        if (process && process->state() == QProcess::Running) {
+            process->terminate();
+            EXPECT_TRUE(session.waitForExit(process));
+        }
+    }
+
+    void pointTo(QPoint at)
+    {
+        session.x().run(
+            { u"xdotool"_s, u"mousemove"_s, QString::number(at.x()), QString::number(at.y()) });
+    }
+    // Holds the key as a person would, and lets go long enough for a poll to see it up
+    // (a tick every 50 ms while we are active): a key pressed again at once counts as held.
+    void press(const QString &key)
+    {
+        session.x().holdKey(key);
+        QThread::msleep(150);
+    }
+    bool visible(const QString &title) const { return !session.waitForWindow(title, 0).isEmpty(); }
+
+    // Reads the screen until each ruler's interactive tick line lies where the pointer is.
+    QImage waitForTicksAt(QPoint pointer)
+    {
+        const QList<int> hExpected { pointer.x() - hBounds.left() };
+        const QList<int> vExpected { pointer.y() - vBounds.top() };
+        QImage shot;
+        QList<int> hFound, vFound;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            shot = screen::grab(session.x());
+            hFound = screen::tickLines(shot, hBounds, Orientation::Horizontal);
+            vFound = screen::tickLines(shot, vBounds, Orientation::Vertical);
+        } while ((hFound != hExpected || vFound != vExpected) && clock.elapsed() < 5000);
+        EXPECT_EQ(hFound, hExpected) << "tick line of the horizontal ruler";
+        EXPECT_EQ(vFound, vExpected) << "tick line of the vertical ruler";
+        return shot;
+    }
+
+    LinometSession session;
+    QProcess *process = nullptr;
+    QString h;
+    QString v;
+    QRect hBounds;
+    QRect vBounds;
+};
+
+TEST_P(Tracking, TickAndReadOutFollowThePointerOutsideTheRulers)
+{
+    // Below and right of both rulers: the box rides after the mark, then parks before the
+    // lock button of the horizontal ruler and after the mark of the vertical one.
+    for (const QPoint offset : { QPoint(250, 220), QPoint(560, 340) }) {
+        const QPoint pointer(hBounds.left() + offset.x(), vBounds.top() + offset.y());
+        SCOPED_TRACE(testing::Message() << "pointer at " << pointer.x() << "," << pointer.y());
+        pointTo(pointer);
+        const QImage shot = waitForTicksAt(pointer);
+        for (const auto &[o, bounds] : { std::pair { Orientation::Horizontal, hBounds },
+                 std::pair { Orientation::Vertical, vBounds } }) {
+            SCOPED_TRACE(o == Orientation::Horizontal ? "horizontal ruler" : "vertical ruler");
+            const TickView view = expectedTick(o, bounds, pointer);
+            ASSERT_TRUE(view.visible);
+            const QPoint boxTopLeft = bounds.topLeft() + view.box.topLeft();
+            const QPoint boxBottomRight = bounds.topLeft() + view.box.bottomRight();
+            EXPECT_EQ(screen::at(shot, boxTopLeft), resources::palette::border);
+            EXPECT_EQ(screen::at(shot, boxBottomRight), resources::palette::border);
+            EXPECT_NE(screen::at(shot, boxTopLeft - QPoint(1, 1)), resources::palette::border);
+            EXPECT_EQ(screen::readOutDifference(shot, bounds, view.label, view.text), 0)
+                << "read-out " << qPrintable(view.text);
+            const QString neighbour = QString::number(view.text.toInt() + 1);
+            EXPECT_GT(screen::readOutDifference(shot, bounds, view.label, neighbour), 0)
+                << "the screen would not tell " << qPrintable(view.text) << " from "
+                << qPrintable(neighbour);
+        }
+    }
+}
+
+TEST_P(Tracking, HoldingHHidesAndShowsTheHorizontalRuler)
+{
+    press(u"h"_s);
+    EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
+    EXPECT_TRUE(visible(u"vRuler"_s));
+    press(u"h"_s);
+    EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
+    EXPECT_TRUE(visible(u"vRuler"_s));
+}
+
+TEST_P(Tracking, TabTwiceBringsBackExactlyTheRulersThatWereVisible)
+{
+    press(u"Tab"_s);
+    EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
+    EXPECT_TRUE(session.waitUntilGone(u"vRuler"_s));
+    // Every window of ours is hidden now, yet the program still has the keys.
+    press(u"Tab"_s);
+    EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
+    EXPECT_FALSE(session.waitForWindow(u"vRuler"_s).isEmpty());
+
+    press(u"v"_s);
+    ASSERT_TRUE(session.waitUntilGone(u"vRuler"_s));
+    press(u"Tab"_s);
+    EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
+    press(u"Tab"_s);
+    EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
+    QThread::msleep(300); // a wrongly restored vertical ruler would be mapped by now
+    EXPECT_FALSE(visible(u"vRuler"_s));
+}
+
+TEST_P(Tracking, WithAnotherProgramFocusedHDoesNothingButTheTickFollows)
+{
+    session.x().start(u"xmessage"_s,
+        { u"-geometry"_s, u"+800+500"_s, u"-title"_s, u"other"_s, u"another program"_s });
+    const QString other = session.waitForWindow(u"other"_s);
+    ASSERT_FALSE(other.isEmpty());
+    session.x().run({ u"xdotool"_s,
+        GetParam() == WM::Openbox ? u"windowactivate"_s : u"windowfocus"_s, u"--sync"_s, other });
+    ASSERT_TRUE(session.waitForFocus(other));
+    QThread::msleep(300); // a few ticks: the program has seen the focus go
+
+    press(u"h"_s);
+    EXPECT_FALSE(session.waitUntilGone(u"hRuler"_s, 1000));
+    EXPECT_TRUE(session.waitForFocus(other, 0));
+
+    pointTo({ hBounds.left() + 300, vBounds.top() + 150 });
+    waitForTicksAt({ hBounds.left() + 300, vBounds.top() + 150 });
+    pointTo({ hBounds.left() + 120, vBounds.top() + 260 });
+    waitForTicksAt({ hBounds.left() + 120, vBounds.top() + 260 });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Tracking, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
+        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
+    });
+
+} // namespace
