@@ -1,0 +1,369 @@
+// Start-up of linomet against the floor program on a private Xvfb: from the moment the
+// process is started to the moment both ruler windows are viewable ("mapped"), to the
+// moment the screen shows both windows' face colour ("drawn"), and the memory (PSS) a
+// second later. The two programs run alternately, each from a fresh home holding the
+// same preference file, so that drift of the machine falls on both alike.
+//
+//   startup_bench [--runs=21] [--window-manager=openbox]
+
+#include "x_session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef None // Xlib's macro would hide XSession::WindowManager::None; this file never needs it
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <poll.h>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int mapTimeoutMs = 10000;
+constexpr int settleBeforePssMs = 1000;
+
+// A spot of plain face in each ruler at its first-start place, in both programs.
+constexpr std::pair<int, int> faceSpots[] = { { 60 + 300, 40 + 5 }, { 20 + 2, 80 + 200 } };
+
+struct Options
+{
+    int runs = 21;
+    bool openbox = false;
+};
+
+Options parse(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--runs=", 7) == 0)
+            options.runs = std::max(1, std::atoi(argv[i] + 7));
+        else if (std::strcmp(argv[i], "--window-manager=openbox") == 0)
+            options.openbox = true;
+    }
+    return options;
+}
+
+// A window of a program that ended may vanish between an event and our question about it.
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// Sees top-level windows appear and tells when the two ruler windows are viewable, with or
+// without a window manager's frames around them.
+class MapWatcher
+{
+public:
+    explicit MapWatcher(Display *display)
+        : m_display(display)
+    {
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        XSync(m_display, False);
+    }
+
+    void forget()
+    {
+        drain(0);
+        m_windows.clear();
+    }
+
+    // Waits for both rulers; the moment the second became viewable, or nothing on timeout.
+    std::optional<Clock::time_point> waitForRulers()
+    {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(mapTimeoutMs);
+        while (Clock::now() < deadline) {
+            const auto left
+                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (drain(int(left.count()) + 1) && bothViewable())
+                return Clock::now();
+        }
+        return std::nullopt;
+    }
+
+private:
+    // Handles the events that are or arrive within timeoutMs; whether a map happened.
+    bool drain(int timeoutMs)
+    {
+        if (!XPending(m_display)) {
+            pollfd fd { ConnectionNumber(m_display), POLLIN, 0 };
+            if (::poll(&fd, 1, timeoutMs) <= 0)
+                return false;
+        }
+        bool mapped = false;
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == CreateNotify
+                && event.xcreatewindow.parent == DefaultRootWindow(m_display)) {
+                XSelectInput(m_display, event.xcreatewindow.window, StructureNotifyMask);
+                m_windows.insert(event.xcreatewindow.window);
+            } else if (event.type == DestroyNotify) {
+                m_windows.erase(event.xdestroywindow.window);
+            } else if (event.type == MapNotify) {
+                mapped = true;
+            }
+        }
+        return mapped;
+    }
+
+    bool bothViewable() const
+    {
+        bool h = false;
+        bool v = false;
+        for (Window window : m_windows) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(m_display, window, &attributes)
+                || attributes.map_state != IsViewable)
+                continue;
+            char *name = nullptr;
+            if (!XFetchName(m_display, window, &name) || !name)
+                continue;
+            h = h || std::strcmp(name, "hRuler") == 0;
+            v = v || std::strcmp(name, "vRuler") == 0;
+            XFree(name);
+        }
+        return h && v;
+    }
+
+    Display *m_display;
+    std::set<Window> m_windows;
+};
+
+bool isFace(unsigned long pixel)
+{
+    // The ruler face (255, 255, 179) or the scale pictures' background (255, 255, 178).
+    return (pixel >> 8) == 0xFFFF && ((pixel & 0xFF) == 179 || (pixel & 0xFF) == 178);
+}
+
+// Waits until the screen shows the face colour at both spots: the windows are drawn.
+std::optional<Clock::time_point> waitForFace(Display *display)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(mapTimeoutMs);
+    const Window root = DefaultRootWindow(display);
+    while (Clock::now() < deadline) {
+        bool all = true;
+        for (const auto &[x, y] : faceSpots) {
+            XImage *image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
+            all = all && image && isFace(XGetPixel(image, 0, 0));
+            if (image)
+                XDestroyImage(image);
+        }
+        if (all)
+            return Clock::now();
+        QThread::usleep(500);
+    }
+    return std::nullopt;
+}
+
+// PSS shares each library page among the processes that map it, so it also moves with
+// what else runs on the machine; the private pages (USS) do not.
+struct Memory
+{
+    double pssKb = 0;
+    double ussKb = 0;
+};
+
+Memory memoryOf(qint64 pid)
+{
+    QFile file(u"/proc/%1/smaps_rollup"_s.arg(pid));
+    Memory memory;
+    if (!file.open(QIODevice::ReadOnly))
+        return memory;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        if (fields[0] == "Pss:")
+            memory.pssKb = fields[1].toDouble();
+        else if (fields[0] == "Private_Clean:" || fields[0] == "Private_Dirty:")
+            memory.ussKb += fields[1].toDouble();
+    }
+    return memory;
+}
+
+struct Sample
+{
+    double mappedMs = 0;
+    double drawnMs = 0;
+    Memory memory;
+};
+
+struct Program
+{
+    const char *name;
+    QString path;
+    std::vector<Sample> samples;
+};
+
+// One start in a fresh home holding a preference file of the running version, so that no
+// first-run window opens.
+std::optional<Sample> startOnce(
+    const XSession &session, Display *display, MapWatcher &watcher, const QString &path)
+{
+    QTemporaryDir home;
+    const QDir root(home.path());
+    for (const char *dir : { "config", "cache", "data", "runtime" })
+        root.mkpath(QString::fromLatin1(dir));
+    QFile::setPermissions(
+        root.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile prefs(root.filePath(u"config/Linomet Preferences"_s));
+    if (!prefs.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    prefs.write("PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n");
+    prefs.close();
+
+    QProcessEnvironment environment = session.environment();
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, root.filePath(u"config"_s));
+    environment.insert(u"XDG_CACHE_HOME"_s, root.filePath(u"cache"_s));
+    environment.insert(u"XDG_DATA_HOME"_s, root.filePath(u"data"_s));
+    environment.insert(u"XDG_RUNTIME_DIR"_s, root.filePath(u"runtime"_s));
+
+    watcher.forget();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto start = Clock::now();
+    process.start(path, {});
+    const auto mapped = watcher.waitForRulers();
+    const auto drawn = mapped ? waitForFace(display) : std::nullopt;
+    std::optional<Sample> sample;
+    if (drawn) {
+        QThread::msleep(settleBeforePssMs);
+        const auto since = [start](Clock::time_point t) {
+            return std::chrono::duration<double, std::milli>(t - start).count();
+        };
+        sample = Sample { since(*mapped), since(*drawn), memoryOf(process.processId()) };
+    } else {
+        std::fprintf(stderr, "%s: the rulers did not appear\n", qPrintable(path));
+    }
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    return sample;
+}
+
+double quantile(std::vector<double> values, double q)
+{
+    std::sort(values.begin(), values.end());
+    const double at = q * double(values.size() - 1);
+    const auto below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - double(below)) * (values[above] - values[below]);
+}
+
+struct Summary
+{
+    double median, q1, q3, min, max;
+};
+
+Summary summarize(const std::vector<double> &values)
+{
+    return { quantile(values, 0.5), quantile(values, 0.25), quantile(values, 0.75),
+        *std::min_element(values.begin(), values.end()),
+        *std::max_element(values.begin(), values.end()) };
+}
+
+template <typename Field> std::vector<double> column(const Program &program, Field field)
+{
+    std::vector<double> values;
+    for (const Sample &sample : program.samples)
+        values.push_back(field(sample));
+    return values;
+}
+
+struct Figure
+{
+    const char *name;
+    const char *unit;
+    double (*of)(const Sample &);
+};
+
+const Figure mapped { "mapped", "ms", [](const Sample &s) { return s.mappedMs; } };
+const Figure drawn { "drawn", "ms", [](const Sample &s) { return s.drawnMs; } };
+const Figure pss { "PSS", "kB", [](const Sample &s) { return s.memory.pssKb; } };
+const Figure uss { "USS", "kB", [](const Sample &s) { return s.memory.ussKb; } };
+
+double median(const Program &program, const Figure &figure)
+{
+    return summarize(column(program, figure.of)).median;
+}
+
+void report(const Program &program)
+{
+    for (const Figure *figure : { &mapped, &drawn, &pss, &uss }) {
+        const Summary s = summarize(column(program, figure->of));
+        std::printf("%-8s %-6s median %8.1f %s  IQR %8.1f-%8.1f  range %8.1f-%8.1f\n", program.name,
+            figure->name, s.median, figure->unit, s.q1, s.q3, s.min, s.max);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const Options options = parse(argc, argv);
+    XSession session(
+        options.openbox ? XSession::WindowManager::Openbox : XSession::WindowManager::None);
+    if (!session.isRunning()) {
+        std::fprintf(stderr, "startup_bench needs Xvfb: %s\n", qPrintable(session.skipReason()));
+        return 1;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    Display *display = XOpenDisplay(session.display().toLocal8Bit().constData());
+    if (!display) {
+        std::fprintf(stderr, "startup_bench: cannot open %s\n", qPrintable(session.display()));
+        return 1;
+    }
+    MapWatcher watcher(display);
+
+    Program programs[] = { { "linomet", QStringLiteral(LINOMET_EXECUTABLE), {} },
+        { "floor", QStringLiteral(FLOOR_EXECUTABLE), {} } };
+    // One start of each first, not counted: it fills the page cache and the font caches.
+    for (Program &program : programs)
+        startOnce(session, display, watcher, program.path);
+    for (int run = 0; run < options.runs; ++run) {
+        // Alternate which goes first, so that neither always follows the other's exit.
+        for (int k = 0; k < 2; ++k) {
+            Program &program = programs[(run + k) % 2];
+            if (const auto sample = startOnce(session, display, watcher, program.path))
+                program.samples.push_back(*sample);
+        }
+    }
+    XCloseDisplay(display);
+
+    std::printf("Start-up on Xvfb, %s, %d interleaved runs each (times from the start)\n",
+        options.openbox ? "openbox" : "no window manager", options.runs);
+    for (const Program &program : programs) {
+        if (program.samples.empty())
+            return 1;
+        report(program);
+    }
+    const Program &linomet = programs[0];
+    const Program &floorProgram = programs[1];
+    std::printf("median ratio linomet/floor: mapped %.3f, drawn %.3f (target <= 1.15)\n",
+        median(linomet, mapped) / median(floorProgram, mapped),
+        median(linomet, drawn) / median(floorProgram, drawn));
+    std::printf("median difference linomet - floor: PSS %+.2f MB (target <= +4 MB), USS %+.2f MB\n",
+        (median(linomet, pss) - median(floorProgram, pss)) / 1024,
+        (median(linomet, uss) - median(floorProgram, uss)) / 1024);
+    return 0;
+}
