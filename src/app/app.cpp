@@ -1,7 +1,10 @@
 #include "app/app.h"
 
 #include "app/application_cursor.h"
+#include "dialogs/alpha_dialog.h"
+#include "dialogs/size_dialog.h"
 #include "dialogs/tips_window.h"
+#include "dialogs/unit_converter.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
@@ -47,10 +50,15 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
 
 App::~App()
 {
-    // Windows go before the menu and the platform they refer to.
+    // Windows go before the menu and the platform they refer to; the activation changes
+    // their closing causes must not reach a half-destroyed application.
+    m_menu->setApplicationTarget(nullptr);
     for (QPointer<Ruler> *ruler : { &m_hRuler, &m_vRuler })
         delete ruler->data();
     delete m_tipsWindow.data();
+    delete m_sizeDialog.data();
+    delete m_alphaDialog.data();
+    delete m_unitConverter.data();
     delete m_timerWindow.data();
 }
 
@@ -164,6 +172,8 @@ void App::storeSettings()
     }
     if (m_tipsWindow)
         m_tipsWindow->storeSettings();
+    if (m_unitConverter)
+        m_unitConverter->storeSettings();
     m_prefs->SetPrefBoolean(u"PrefsExist"_s, true);
     m_prefs->SetPrefString(u"AppVersion"_s, QCoreApplication::applicationVersion());
 }
@@ -187,8 +197,9 @@ void App::quit()
     m_autosave.stop();
     saveSettings();
     m_closing = true;
-    for (QWidget *window : std::initializer_list<QWidget *> {
-             m_hRuler.data(), m_vRuler.data(), m_tipsWindow.data() }) {
+    for (QWidget *window :
+        std::initializer_list<QWidget *> { m_hRuler.data(), m_vRuler.data(), m_tipsWindow.data(),
+            m_sizeDialog.data(), m_alphaDialog.data(), m_unitConverter.data() }) {
         if (window)
             window->close();
     }
@@ -197,8 +208,9 @@ void App::quit()
 
 bool App::anyWindowVisible() const
 {
-    for (const QWidget *window : std::initializer_list<const QWidget *> {
-             m_hRuler.data(), m_vRuler.data(), m_tipsWindow.data() }) {
+    for (const QWidget *window : std::initializer_list<const QWidget *> { m_hRuler.data(),
+             m_vRuler.data(), m_tipsWindow.data(), m_sizeDialog.data(), m_alphaDialog.data(),
+             m_unitConverter.data() }) {
         if (window && window->isVisible())
             return true;
     }

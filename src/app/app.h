@@ -15,13 +15,16 @@
 
 #include <memory>
 
+class AlphaDialog;
 class ApplicationCursor;
 class EasyPrefs;
 class Menu;
 class Platform;
 class QSystemTrayIcon;
+class SizeDialog;
 class TimerWindow;
 class TipsWindow;
+class UnitConverter;
 
 // The application: the state every window shares, the start-up and quit sequences, and the
 // commands that concern both rulers. Windows reach it only through their host interfaces.
@@ -54,7 +57,11 @@ public:
     TimerWindow *timerWindow();
     TipsWindow *tipsWindow();
     // The help window on that page, brought to the front.
-    void showTipsPage(int page);
+    void showTipsPage(int page) override;
+    SizeDialog *sizeDialog();
+    AlphaDialog *alphaDialog();
+    UnitConverter *unitConverter();
+    void showUnitConverter();
     Ruler *FrontMost() const override { return m_frontMost; }
     Ruler *LastRuler() const override { return m_lastRuler; }
 
@@ -75,6 +82,8 @@ public:
     bool MoveZeroPoint(Ruler &ruler) override;
     void MoveRuler(Ruler &ruler, const QKeyEvent &event) override;
     void ActivateApp() override;
+    void openSizeDialog(Ruler &ruler, double rulerLength, const QString &units) override;
+    void openAlphaDialog(Ruler &ruler) override;
     // Copy Measurement: the visible rulers' distances from their zero ends to the pointer.
     QString measurementText() const;
     void copyMeasurement();
@@ -157,6 +166,9 @@ private:
     QPointer<Ruler> m_frontMost;
     QPointer<Ruler> m_lastRuler;
     QPointer<TipsWindow> m_tipsWindow;
+    QPointer<SizeDialog> m_sizeDialog;
+    QPointer<AlphaDialog> m_alphaDialog;
+    QPointer<UnitConverter> m_unitConverter;
 
     bool m_showMousePosition = false;
     bool m_tabbed = false;

@@ -19,6 +19,8 @@ bool App::handleMenu(QStringView item)
         quit();
     else if (item == u"EditCopy")
         copyMeasurement();
+    else if (item == u"UnitsUnitConverter")
+        showUnitConverter();
     else if (item == u"OptionsRulersOnTop" || item == u"OptionsDevicePixels")
         toggleScreenOption(item);
     else
@@ -28,8 +30,9 @@ bool App::handleMenu(QStringView item)
 
 void App::enableMenuItems(Menu &menu)
 {
-    for (QStringView item : { u"RulerHorizontal", u"RulerVertical", u"OptionsShowMousePosition",
-             u"OptionsGroupRulers", u"OptionsRulersOnTop", u"OptionsDevicePixels" })
+    for (QStringView item :
+        { u"RulerHorizontal", u"RulerVertical", u"UnitsUnitConverter", u"OptionsShowMousePosition",
+            u"OptionsGroupRulers", u"OptionsRulersOnTop", u"OptionsDevicePixels" })
         menu.setEnabled(item);
     enableDialogMenuItems(menu);
 }

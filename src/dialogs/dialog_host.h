@@ -31,6 +31,11 @@ public:
     // The ruler activated last, and the ruler key commands that act on it.
     virtual Ruler *FrontMost() const = 0;
     virtual void MoveRuler(Ruler &ruler, const QKeyEvent &event) = 0;
+    // Groups the rulers or ungroups them; the check mark of Group Rulers tells which.
+    virtual void GroupRulers() = 0;
+
+    // The help window on that page, created when needed and brought to the front.
+    virtual void showTipsPage(int page) = 0;
 
     // The application-wide cursor: saveCursor remembers it, restoreCursor brings back what
     // was remembered; setCrossHairCursor(false) shows each window's own cursor.

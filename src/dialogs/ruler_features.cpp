@@ -40,6 +40,8 @@ public:
     bool MoveZeroPoint(Ruler &) override { return true; }
     void MoveRuler(Ruler &, const QKeyEvent &) override { }
     void ActivateApp() override { }
+    void openSizeDialog(Ruler &, double, const QString &) override { }
+    void openAlphaDialog(Ruler &) override { }
 
 private:
     EasyPrefs m_prefs;

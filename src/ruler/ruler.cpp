@@ -130,8 +130,8 @@ void Ruler::createControls()
     m_closeButton->setToolTip(tr("Click to close"));
     auto *resizeBox = findChild<PictureControl *>(u"ResizeBox"_s);
     resizeBox->setPicture(m_design.resizePicture.toString());
-    resizeBox->setToolTip(
-        tr("Drag to resize ruler") + u'\n' + tr("Alt-click to specify exact length"));
+    resizeBox->setToolTip(tr("Drag to resize ruler") + u'\n'
+        + tr("Alt-click or double-click to specify exact length"));
     m_unitLabel->setText(
         m_design.orientation == Orientation::Horizontal ? tr("Centimeters") : tr("Pixels"));
     m_unitLabel->setToolTip(tr("Click to cycle units"));

@@ -85,6 +85,9 @@ public:
     QPoint mousePosition() const;
     bool mouseInside() const;
 
+    // Hands the length dialog this ruler's length plus one and its unit, and opens it.
+    void OpenSizeDialog();
+
     bool handleMenu(QStringView item) override;
     void enableMenuItems(Menu &menu) override;
 

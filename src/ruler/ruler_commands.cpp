@@ -24,6 +24,14 @@ bool Ruler::handleMenu(QStringView item)
         m_host.hideWindow(*this);
         return false;
     }
+    if (item == u"RulerChangeLength") {
+        OpenSizeDialog();
+        return false;
+    }
+    if (item == u"RulerTransparency") {
+        m_host.openAlphaDialog(*this);
+        return false;
+    }
     if (item == u"OptionsAlignRulers") {
         // Both rulers, grouped or not; a partner that had been hidden comes up behind this one.
         m_host.MoveZeroPoint(*this);
@@ -47,7 +55,13 @@ bool Ruler::handleMenu(QStringView item)
 void Ruler::enableMenuItems(Menu &menu)
 {
     // Copy Measurement is the application's command, available while a ruler is in front.
-    for (QStringView item : { u"RulerClose", u"EditCopy", u"OptionsAlignRulers", u"UnitsPixels",
-             u"UnitsInches", u"UnitsPicas", u"UnitsCm", u"UnitsCycleUnits" })
+    for (QStringView item : { u"RulerClose", u"RulerTransparency", u"RulerChangeLength",
+             u"EditCopy", u"OptionsAlignRulers", u"UnitsPixels", u"UnitsInches", u"UnitsPicas",
+             u"UnitsCm", u"UnitsCycleUnits" })
         menu.setEnabled(item);
+}
+
+void Ruler::OpenSizeDialog()
+{
+    m_host.openSizeDialog(*this, length() + 1.0, m_units);
 }

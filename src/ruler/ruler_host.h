@@ -50,4 +50,9 @@ public:
     virtual void MoveRuler(Ruler &ruler, const QKeyEvent &event) = 0;
     // Brings the application forward with all its windows, the front ruler on top.
     virtual void ActivateApp() = 0;
+
+    // The length dialog for that ruler, given its length plus one in pixels and its unit.
+    virtual void openSizeDialog(Ruler &ruler, double rulerLength, const QString &units) = 0;
+    // The transparency dialog, changing that ruler (both rulers while they are grouped).
+    virtual void openAlphaDialog(Ruler &ruler) = 0;
 };

@@ -151,6 +151,7 @@ bool RulerPointer::resizeBoxEvent(Action action, const QMouseEvent *mouse)
         m_resizing = true;
         m_pressGlobal = mouse->globalPosition().toPoint();
         m_startLength = m_ruler.length();
+        m_doubleClicked = mouse->type() == QEvent::MouseButtonDblClick;
         return true;
     case Action::Drag:
         if (m_resizing)
@@ -161,6 +162,10 @@ bool RulerPointer::resizeBoxEvent(Action action, const QMouseEvent *mouse)
             return false;
         m_resizing = false;
         m_host.setResizing(false);
+        // Window managers take Alt with a click for themselves (openbox moves the window), so
+        // a double-click asks for the exact length too.
+        if (mouse->modifiers() & Qt::AltModifier || std::exchange(m_doubleClicked, false))
+            m_ruler.OpenSizeDialog();
         // The window's leave did not bring the read-out back while the resize was under way.
         const QPoint at = mouse->globalPosition().toPoint() - m_ruler.geometry().topLeft();
         if (at.x() < 0 || at.x() > m_ruler.width() || at.y() < 0 || at.y() > m_ruler.height())

@@ -53,4 +53,5 @@ private:
     QPoint m_moved; // the pointer's movement since the press, as far as the ruler followed it
     std::optional<QPoint> m_otherOrigin; // the partner's, from the moment they are grouped
     int m_startLength = 0;
+    bool m_doubleClicked = false; // the handle's press was the second of a double-click
 };

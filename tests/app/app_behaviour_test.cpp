@@ -91,8 +91,7 @@ TEST_F(AppBehaviour, EnablingFollowsTheFrontWindow)
             u"RulerClose", u"UnitsPixels", u"UnitsCycleUnits", u"FileQuit" })
         EXPECT_TRUE(app->menu().item(item)->isEnabled()) << item.toString().toStdString();
     // Commands that nothing serves yet stay unavailable.
-    for (QStringView item :
-        { u"EditUndo", u"EditCut", u"EditPaste", u"EditClear", u"UnitsUnitConverter" })
+    for (QStringView item : { u"EditUndo", u"EditCut", u"EditPaste", u"EditClear" })
         EXPECT_FALSE(app->menu().item(item)->isEnabled()) << item.toString().toStdString();
 }
 

@@ -29,6 +29,7 @@ protected:
     // Opened as a ruler's transparency command opens it.
     void openFrom(Ruler &ruler)
     {
+        ASSERT_TRUE(somethingElseInFront()); // the ruler whose command opens it
         dialog.setRulerToChange(&ruler);
         ASSERT_TRUE(activated(dialog));
     }

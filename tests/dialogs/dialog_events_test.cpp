@@ -117,7 +117,9 @@ TEST_P(DialogEventsTest, ThePointerShowsTheArrowOverItAndTheCrossHairBackAfter)
         QApplication::sendEvent(window, &enter);
         EXPECT_FALSE(host.crossHair);
         host.crossHair = true;
-        QTest::mouseMove(window, QPoint(8, 8));
+        QMouseEvent move(QEvent::MouseMove, QPointF(8, 8), window->mapToGlobal(QPointF(8, 8)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &move);
         EXPECT_FALSE(host.crossHair) << "moving over it";
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(window, &leave);

@@ -17,6 +17,7 @@ protected:
     // Opened as a ruler opens it: its length plus one and its unit, then init.
     void openFor(Ruler &ruler, const QString &units = u"pixels"_s)
     {
+        ASSERT_TRUE(somethingElseInFront()); // the ruler whose command opens it
         dialog.setRulerLength(ruler.length() + 1.0);
         dialog.setUnits(units);
         dialog.setRulerToSize(&ruler);
@@ -29,6 +30,7 @@ protected:
     void typeAndOk(const QString &text)
     {
         field()->selectAll();
+        QTest::keyClick(field(), Qt::Key_Backspace);
         QTest::keyClicks(field(), text);
         button(u"SizeButton"_s)->click();
     }

@@ -108,7 +108,7 @@ TEST_F(UnitConverterTest, ConvertsBetweenAnyTwoUnits)
     };
     show();
     for (const Case &c : cases) {
-        SCOPED_TRACE((c.amount + u' ' + c.from + u" to "_s + c.to).toStdString());
+        SCOPED_TRACE(QString(c.amount + u' ' + c.from + u" to "_s + c.to).toStdString());
         host.ppiValue = c.ppi;
         choose(c.from, c.to);
         amount()->setText(c.amount);
@@ -121,18 +121,17 @@ TEST_F(UnitConverterTest, ConvertsBetweenAnyTwoUnits)
 // Typing converts only when asked; a unit change converts at once.
 TEST_F(UnitConverterTest, ConvertsOnReturnEnterConvertAUnitChangeAndReactivation)
 {
-    const std::pair<const char *, std::function<void(UnitConverterTest &)>> triggers[] = {
-        { "Return", [](UnitConverterTest &t) { QTest::keyClick(t.amount(), Qt::Key_Return); } },
-        { "Enter", [](UnitConverterTest &t) { QTest::keyClick(t.amount(), Qt::Key_Enter); } },
-        { "Return in a unit menu",
-            [](UnitConverterTest &t) { QTest::keyClick(t.unit(u"ToUnit"_s), Qt::Key_Return); } },
-        { "Convert", [](UnitConverterTest &t) { t.button(u"ButtonConvert"_s)->click(); } },
-        { "from unit", [](UnitConverterTest &t) { t.unit(u"FromUnit"_s)->setCurrentIndex(1); } },
-        { "to unit", [](UnitConverterTest &t) { t.unit(u"ToUnit"_s)->setCurrentIndex(1); } },
+    const std::pair<const char *, std::function<void()>> triggers[] = {
+        { "Return", [&] { QTest::keyClick(amount(), Qt::Key_Return); } },
+        { "Enter", [&] { QTest::keyClick(amount(), Qt::Key_Enter); } },
+        { "Return in a unit menu", [&] { QTest::keyClick(unit(u"ToUnit"_s), Qt::Key_Return); } },
+        { "Convert", [&] { button(u"ButtonConvert"_s)->click(); } },
+        { "from unit", [&] { unit(u"FromUnit"_s)->setCurrentIndex(1); } },
+        { "to unit", [&] { unit(u"ToUnit"_s)->setCurrentIndex(1); } },
         { "reactivation",
-            [](UnitConverterTest &t) {
-                ASSERT_TRUE(t.somethingElseInFront());
-                t.show();
+            [&] {
+                ASSERT_TRUE(somethingElseInFront());
+                show();
             } },
     };
     for (const auto &[name, trigger] : triggers) {
@@ -143,7 +142,7 @@ TEST_F(UnitConverterTest, ConvertsOnReturnEnterConvertAUnitChangeAndReactivation
         button(u"ButtonConvert"_s)->click();
         type(u"72"_s);
         EXPECT_EQ(result(), u"144"_s) << "typing alone does not convert";
-        trigger(*this);
+        trigger();
         EXPECT_NE(result(), u"144"_s);
         EXPECT_EQ(amount()->selectedText(), u"72"_s);
     }
@@ -184,8 +183,7 @@ TEST_F(UnitConverterTest, CloseWindowClosesItAndPassesTheCommandOn)
     EXPECT_FALSE(host.menu().item(u"EditCopy")->isEnabled());
     EXPECT_FALSE(converter->handleMenu(u"RulerClose"));
     EXPECT_FALSE(converter->isVisible());
-    EXPECT_EQ(host.prefs().GetPrefString("UnitConverter", {}),
-        u"%1,%2,376,90"_s.arg(converter->x()).arg(converter->y()));
+    EXPECT_EQ(host.prefs().GetPrefRect("UnitConverter", {}), converter->geometry());
 }
 
 // Closing stores the place; a new window opens there with the start values.
@@ -195,12 +193,14 @@ TEST_F(UnitConverterTest, ANewWindowOpensWhereTheLastOneWasClosed)
     choose(u"picas"_s, u"cm"_s);
     type(u"12"_s);
     converter->move(300, 200);
+    const QRect closedAt = converter->geometry();
     converter->close();
-    EXPECT_EQ(host.prefs().GetPrefString("UnitConverter", {}), u"300,200,376,90"_s);
+    EXPECT_EQ(host.prefs().GetPrefString("UnitConverter", {}),
+        u"%1,%2,376,90"_s.arg(closedAt.x()).arg(closedAt.y()));
 
     converter = std::make_unique<UnitConverter>(host);
     converter->Open();
-    EXPECT_EQ(converter->geometry(), QRect(300, 200, 376, 90));
+    EXPECT_EQ(converter->geometry(), closedAt);
     EXPECT_EQ(amount()->text(), u"0"_s);
     EXPECT_EQ(unit(u"FromUnit"_s)->currentText(), u"pixels"_s);
     EXPECT_EQ(unit(u"ToUnit"_s)->currentText(), u"pixels"_s);

@@ -69,6 +69,11 @@ public:
         keys.append(event.key());
     }
     void ActivateApp() override { ++appActivations; }
+    void openSizeDialog(Ruler &ruler, double rulerLength, const QString &units) override
+    {
+        sizeDialogs.append({ &ruler, rulerLength, units });
+    }
+    void openAlphaDialog(Ruler &ruler) override { alphaDialogs.append(&ruler); }
 
     // Two linked rulers, opened as the application opens them.
     void makeRulers()
@@ -91,6 +96,15 @@ public:
     QList<Ruler *> aligned;
     QList<Ruler *> keysTo;
     QList<int> keys;
+    struct SizeRequest
+    {
+        Ruler *ruler;
+        double rulerLength;
+        QString units;
+        bool operator==(const SizeRequest &) const = default;
+    };
+    QList<SizeRequest> sizeDialogs;
+    QList<Ruler *> alphaDialogs;
     Ruler *frontMost = nullptr;
     Ruler *lastRuler = nullptr;
     QString unitsMenu = QStringLiteral("unset");

@@ -54,15 +54,13 @@ TEST_F(RulerCommands, AligningMovesBothAndBringsTheRulerBackInFrontOfAPartnerTha
     }
 }
 
-TEST_F(RulerCommands, TheFrontRulerEnablesCopyAndAlignButNotTheDialogsYetToCome)
+TEST_F(RulerCommands, TheFrontRulerEnablesCopyAlignTheUnitsAndBothDialogs)
 {
     host.menu().updateEnabling();
     host.h->enableMenuItems(host.menu());
-    for (QStringView item :
-        { u"EditCopy", u"OptionsAlignRulers", u"RulerClose", u"UnitsCm", u"UnitsCycleUnits" })
+    for (QStringView item : { u"EditCopy", u"OptionsAlignRulers", u"RulerClose", u"UnitsCm",
+             u"UnitsCycleUnits", u"RulerTransparency", u"RulerChangeLength" })
         EXPECT_TRUE(host.menu().item(item)->isEnabled()) << item.toString().toStdString();
-    for (QStringView item : { u"RulerTransparency", u"RulerChangeLength" })
-        EXPECT_FALSE(host.menu().item(item)->isEnabled()) << item.toString().toStdString();
 }
 
 } // namespace

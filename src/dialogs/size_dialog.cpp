@@ -1,0 +1,121 @@
+#include "dialogs/size_dialog.h"
+
+#include "dialogs/dialog_events.h"
+#include "dialogs/dialog_host.h"
+#include "dialogs/one_line.h"
+#include "dialogs/page_layout.h"
+#include "menu/menu.h"
+#include "ruler/ruler.h"
+#include "ruler/scales/fonts.h"
+#include "units/number_text.h"
+#include "units/units.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The typed length in pixels, read in the ruler's unit.
+double typedPixels(QStringView text, QStringView unit, double ppi)
+{
+    if (unit == units::Pixels)
+        return units::readNumber(text);
+    if (unit == units::Inches)
+        return units::InchesToPixels(units::readNumber(text), ppi);
+    if (unit == units::Picas)
+        return units::PicasToPixels(text, ppi);
+    if (unit == units::Cm)
+        return units::CmToPixels(units::readNumber(text), ppi);
+    return 0;
+}
+
+// The window side a typed length gives: a length of n pixels is a side of n - 1. Text that
+// is no number, and an unknown unit, give -1; a length beyond int is pinned to it first.
+qint64 typedSide(QStringView text, QStringView unit, double ppi)
+{
+    return qint64(units::pinnedInt(typedPixels(text, unit, ppi))) - 1;
+}
+
+} // namespace
+
+SizeDialog::SizeDialog(DialogHost &host)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
+{
+    setObjectName(u"SizeDialog"_s);
+    setWindowTitle(tr("Change Ruler Length"));
+    setModal(true);
+    setFixedSize(windowSize);
+    setFont(systemFont(12));
+
+    const PageLayout layout(this);
+    QLabel *enter = layout.text(tr("Enter a new ruler length:"), font(), { 15, 14, 150, 20 },
+        Qt::AlignLeft | Qt::AlignVCenter);
+    enter->setObjectName(u"EnterLabel"_s);
+    // The text fills its box exactly; wrapping would break it before the last word.
+    enter->setWordWrap(false);
+    SizeField = new QLineEdit;
+    SizeField->setObjectName(u"SizeField"_s);
+    keepOnOneLine(*SizeField);
+    layout.place(SizeField, { 168, 13, 60, 22 });
+    UnitLabel = layout.text(
+        ::units::Pixels.toString(), font(), { 237, 14, 60, 20 }, Qt::AlignLeft | Qt::AlignVCenter);
+    UnitLabel->setObjectName(u"UnitLabel"_s);
+    UnitLabel->setWordWrap(false);
+
+    CancelButton = new QPushButton(tr("Cancel"));
+    CancelButton->setObjectName(u"CancelButton"_s);
+    CancelButton->setAutoDefault(false);
+    layout.place(CancelButton, { 126, 52, 69, 20 });
+    SizeButton = new QPushButton(tr("OK"));
+    SizeButton->setObjectName(u"SizeButton"_s);
+    SizeButton->setDefault(true);
+    layout.place(SizeButton, { 207, 52, 69, 20 });
+    connect(CancelButton, &QPushButton::clicked, this, &SizeDialog::reject);
+    connect(SizeButton, &QPushButton::clicked, this, &SizeDialog::applyLength);
+
+    new DialogEvents(*this, m_host);
+    m_host.menu().attachTo(this);
+}
+
+SizeDialog::~SizeDialog() = default;
+
+void SizeDialog::init()
+{
+    UnitLabel->setText(m_units);
+    if (units::isUnitName(m_units))
+        SizeField->setText(
+            units::Convert(units::numberText(m_rulerLength), units::Pixels, m_units, m_host.ppi()));
+    SizeField->selectAll();
+    m_host.showWindow(*this);
+    SizeField->setFocus();
+}
+
+void SizeDialog::applyLength()
+{
+    if (Ruler *ruler = m_rulerToSize) {
+        const RulerDesign &design = ruler->design();
+        const qint64 side = std::clamp(typedSide(SizeField->text(), m_units, m_host.ppi()),
+            qint64(design.lengthOf(ruler->minimumSize())),
+            qint64(design.lengthOf(ruler->maximumSize())));
+        ruler->resize(design.withLength(ruler->size(), int(side)));
+    }
+    m_host.hideWindow(*this);
+}
+
+void SizeDialog::reject()
+{
+    m_host.hideWindow(*this);
+}
+
+void SizeDialog::closeEvent(QCloseEvent *event)
+{
+    SizeField->clear();
+    QDialog::closeEvent(event);
+}

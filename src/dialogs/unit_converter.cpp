@@ -1,0 +1,149 @@
+#include "dialogs/unit_converter.h"
+
+#include "dialogs/dialog_events.h"
+#include "dialogs/dialog_host.h"
+#include "dialogs/one_line.h"
+#include "dialogs/page_layout.h"
+#include "dialogs/tips_window.h"
+#include "menu/menu.h"
+#include "prefs/easy_prefs.h"
+#include "ruler/scales/fonts.h"
+#include "ruler/screen_placement.h"
+#include "units/units.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr auto boundsKey = "UnitConverter";
+
+// The rows are the unit names themselves: the selected row's text is the unit converted.
+QComboBox *unitMenu(const PageLayout &layout, const QString &name, const QRect &place)
+{
+    auto *menu = new QComboBox;
+    menu->setObjectName(name);
+    for (QLatin1StringView unit : { units::Pixels, units::Inches, units::Picas, units::Cm })
+        menu->addItem(unit);
+    layout.place(menu, place);
+    return menu;
+}
+
+} // namespace
+
+UnitConverter::UnitConverter(DialogHost &host)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_host(host)
+{
+    setObjectName(u"UnitConverter"_s);
+    setWindowTitle(tr("Unit Converter"));
+    setFixedSize(windowSize);
+    setFont(systemFont(12));
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, windowSize, primary->geometry()));
+
+    const PageLayout layout(this);
+    AmountField = new QLineEdit(u"0"_s);
+    AmountField->setObjectName(u"AmountField"_s);
+    keepOnOneLine(*AmountField);
+    layout.place(AmountField, { 20, 14, 60, 22 });
+    FromUnit = unitMenu(layout, u"FromUnit"_s, { 92, 15, 80, 20 });
+    layout.text(u"="_s, font(), { 184, 15, 10, 20 }, Qt::AlignCenter);
+    ResultField = layout.text({}, font(), { 206, 15, 60, 20 }, Qt::AlignRight | Qt::AlignVCenter);
+    ResultField->setObjectName(u"ResultField"_s);
+    ResultField->setWordWrap(false);
+    ToUnit = unitMenu(layout, u"ToUnit"_s, { 278, 15, 80, 20 });
+    ButtonConverterSettings = new QPushButton(tr("Conversion Settings…"));
+    ButtonConverterSettings->setObjectName(u"ButtonConverterSettings"_s);
+    layout.place(ButtonConverterSettings, { 20, 51, 155, 20 });
+    ButtonConvert = new QPushButton(tr("Convert"));
+    ButtonConvert->setObjectName(u"ButtonConvert"_s);
+    ButtonConvert->setDefault(true);
+    layout.place(ButtonConvert, { 270, 51, 90, 20 });
+
+    for (QComboBox *unit : { FromUnit, ToUnit })
+        connect(unit, &QComboBox::currentIndexChanged, this, &UnitConverter::DoConvert);
+    connect(ButtonConvert, &QPushButton::clicked, this, &UnitConverter::DoConvert);
+    connect(ButtonConverterSettings, &QPushButton::clicked, this,
+        [this] { m_host.showTipsPage(TipsWindow::UnitConversionTab); });
+    AmountField->setFocus();
+
+    new DialogEvents(*this, m_host);
+    m_host.menu().attachTo(this);
+}
+
+UnitConverter::~UnitConverter() = default;
+
+void UnitConverter::Open()
+{
+    const QRect saved = m_host.prefs().GetPrefRect(boundsKey, geometry());
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    setGeometry(placeOnScreens(QRect(saved.topLeft(), windowSize), screens));
+}
+
+void UnitConverter::storeSettings()
+{
+    m_host.prefs().SetPrefRect(boundsKey, geometry());
+}
+
+void UnitConverter::DoConvert()
+{
+    ResultField->setText(units::Convert(
+        AmountField->text(), FromUnit->currentText(), ToUnit->currentText(), m_host.ppi()));
+    AmountField->selectAll();
+}
+
+bool UnitConverter::event(QEvent *event)
+{
+    // Each return to the front converts again, so a pixels-per-inch value changed meanwhile
+    // shows at once.
+    if (event->type() == QEvent::WindowActivate)
+        DoConvert();
+    return QWidget::event(event);
+}
+
+void UnitConverter::closeEvent(QCloseEvent *event)
+{
+    storeSettings();
+    event->accept();
+}
+
+// The Convert button is the window's default button: Return and Enter press it wherever
+// the focus is, unless the focused control takes them itself (an open unit menu).
+void UnitConverter::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        ButtonConvert->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool UnitConverter::handleMenu(QStringView item)
+{
+    // Closed, not only hidden, so that its place is stored; hidden first, so that the keyboard
+    // focus stays with the application. The application has nothing to add.
+    if (item == u"RulerClose") {
+        m_host.hideWindow(*this);
+        close();
+    }
+    return false;
+}
+
+void UnitConverter::enableMenuItems(Menu &menu)
+{
+    menu.setEnabled(u"RulerClose");
+}

@@ -1,0 +1,208 @@
+#include "linomet_session.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using WM = XSession::WindowManager;
+
+// The rulers at their first places, grouped, the horizontal one in front.
+class Dialogs : public testing::TestWithParam<WM>
+{
+protected:
+    Dialogs()
+        : session(GetParam())
+    { }
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT
+                           "\nfrontmost\nhRuler\nGroupRulers\ntrue\n"_s);
+        process = session.launch();
+        h = session.waitForWindow(u"hRuler"_s);
+        v = session.waitForWindow(u"vRuler"_s);
+        ASSERT_FALSE(h.isEmpty());
+        ASSERT_FALSE(v.isEmpty());
+        ASSERT_TRUE(session.waitForFocus(h));
+        ASSERT_TRUE(settlesAt(h, QRect(60, 40, 599, 39)));
+        QThread::msleep(200); // the grouped hand-over has run
+    }
+    void TearDown() override
+    {
+        if (!process)
+            return;
+        xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s });
+        EXPECT_TRUE(session.waitForExit(process));
+    }
+
+    void xdotool(QStringList args)
+    {
+        args.prepend(u"xdotool"_s);
+        session.x().run(args, 20000);
+    }
+    void keys(const QStringList &names)
+    {
+        xdotool(QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"60"_s } + names);
+    }
+    // Waits for our window of that title to be visible and to hold the keyboard focus.
+    QString windowInFront(const QString &title)
+    {
+        const QString id = session.waitForWindow(title);
+        if (id.isEmpty() || !session.waitForFocus(id))
+            return {};
+        return id;
+    }
+    bool settlesAt(const QString &id, const QRect &expected, int timeoutMs = 3000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (session.bounds(id) != expected) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QThread::msleep(30);
+        }
+        return true;
+    }
+    // The window's opacity as the window manager and a compositor read it: 1 without the
+    // property.
+    double opacity(const QString &id)
+    {
+        const QString line
+            = session.x().run({ u"xprop"_s, u"-id"_s, id, u"_NET_WM_WINDOW_OPACITY"_s });
+        const QRegularExpressionMatch value = QRegularExpression(u"= (\\d+)"_s).match(line);
+        return value.hasMatch() ? value.captured(1).toDouble() / 0xffffffffu : 1.0;
+    }
+    bool opacityBecomes(const QString &id, double expected)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (std::abs(opacity(id) - expected) > 1e-6) {
+            if (clock.elapsed() > 3000)
+                return false;
+            QThread::msleep(30);
+        }
+        return true;
+    }
+    // A fingerprint of what the screen shows in that rectangle.
+    QString screenArea(const QRect &area)
+    {
+        return session.x()
+            .run({ u"sh"_s, u"-c"_s,
+                u"import -window root -crop %1x%2+%3+%4 -depth 8 rgb:- | md5sum"_s.arg(area.width())
+                    .arg(area.height())
+                    .arg(area.x())
+                    .arg(area.y()) })
+            .trimmed();
+    }
+
+    LinometSession session;
+    QProcess *process = nullptr;
+    QString h;
+    QString v;
+};
+
+TEST_P(Dialogs, CtrlLTakesATypedLength)
+{
+    keys({ u"ctrl+l"_s });
+    const QString dialog = windowInFront(u"Change Ruler Length"_s);
+    ASSERT_FALSE(dialog.isEmpty());
+    EXPECT_EQ(session.bounds(dialog).size(), QSize(292, 93));
+    // The field shows 600 selected: typing replaces it.
+    xdotool({ u"type"_s, u"300"_s });
+    keys({ u"Return"_s });
+    EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Length"_s));
+    EXPECT_TRUE(settlesAt(h, QRect(60, 40, 299, 39)));
+    EXPECT_TRUE(session.waitForFocus(h)) << "the ruler is in front again";
+}
+
+TEST_P(Dialogs, ADoubleClickOnTheResizeHandleOpensTheLengthDialog)
+{
+    xdotool({ u"mousemove"_s, u"651"_s, u"48"_s, u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s,
+        u"80"_s, u"1"_s });
+    ASSERT_FALSE(windowInFront(u"Change Ruler Length"_s).isEmpty());
+    xdotool({ u"type"_s, u"5000"_s });
+    keys({ u"Escape"_s });
+    EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Length"_s));
+    QThread::msleep(200);
+    EXPECT_EQ(session.bounds(h), QRect(60, 40, 599, 39)) << "Escape cancels";
+}
+
+TEST_P(Dialogs, DigitFiveInTheTransparencyDialogSetsBothGroupedRulersToHalf)
+{
+    keys({ u"ctrl+k"_s });
+    ASSERT_FALSE(windowInFront(u"Change Ruler Transparency"_s).isEmpty());
+    EXPECT_TRUE(opacityBecomes(h, 0.9)) << opacity(h);
+    keys({ u"5"_s });
+    EXPECT_TRUE(opacityBecomes(h, 0.5)) << opacity(h);
+    EXPECT_TRUE(opacityBecomes(v, 0.5)) << opacity(v);
+    keys({ u"Return"_s });
+    EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Transparency"_s));
+    EXPECT_TRUE(session.waitForFocus(h));
+    EXPECT_EQ(session.bounds(h), QRect(60, 40, 599, 39)) << "the digit went to the dialog only";
+}
+
+// The converter's result, compared on the screen with the amount 72 converted from pixels to
+// pixels, which it shows as typed.
+TEST_P(Dialogs, TheConverterTurnsOneInchIntoSeventyTwoPixels)
+{
+    // The context menu: Units, then its last item.
+    keys({ u"shift+F10"_s });
+    QThread::msleep(300);
+    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
+    QThread::msleep(200);
+    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    const QString converter = windowInFront(u"Unit Converter"_s);
+    ASSERT_FALSE(converter.isEmpty());
+    const QRect result(session.bounds(converter).topLeft() + QPoint(206, 15), QSize(60, 20));
+
+    xdotool({ u"type"_s, u"72"_s });
+    keys({ u"Return"_s });
+    QThread::msleep(300);
+    const QString seventyTwo = screenArea(result);
+    xdotool({ u"type"_s, u"1"_s });
+    keys({ u"Return"_s });
+    QThread::msleep(300);
+    const QString one = screenArea(result);
+    ASSERT_NE(one, seventyTwo) << "the result area shows the number";
+
+    keys({ u"Tab"_s, u"Down"_s }); // from inches
+    QThread::msleep(300);
+    EXPECT_EQ(screenArea(result), seventyTwo);
+
+    keys({ u"ctrl+w"_s });
+    EXPECT_TRUE(session.waitUntilGone(u"Unit Converter"_s));
+    EXPECT_TRUE(session.waitForFocus(h)) << "closing it keeps the focus with us";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Dialogs, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
+        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
+    });
+
+// Openbox takes Alt with a click to move the window, so this part of the pointer is seen
+// only without it.
+class DialogsWithoutAWindowManager : public Dialogs
+{
+};
+
+TEST_P(DialogsWithoutAWindowManager, AltClickOnTheResizeHandleOpensTheLengthDialog)
+{
+    xdotool({ u"mousemove"_s, u"651"_s, u"48"_s, u"keydown"_s, u"alt"_s, u"click"_s, u"1"_s,
+        u"keyup"_s, u"alt"_s });
+    ASSERT_FALSE(windowInFront(u"Change Ruler Length"_s).isEmpty());
+    keys({ u"Escape"_s });
+    EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Length"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DialogsWithoutAWindowManager, testing::Values(WM::None),
+    [](const testing::TestParamInfo<WM> &) { return std::string("NoWindowManager"); });
+
+} // namespace
