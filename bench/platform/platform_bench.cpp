@@ -105,6 +105,11 @@ int main(int argc, char **argv)
         add("classify/otherProgramsFrame", classify(otherTopLevel));
         add("classify/windowManager", classify(x.windowManagerCheck().value_or(0)));
     }
+    // Read from the panels' struts once, then again only after the window manager announced
+    // a change.
+    add("menuBarBandHeight", [x11] {
+        benchmark::DoNotOptimize(x11->menuBarBandHeight(*QGuiApplication::primaryScreen()));
+    });
     // Qt's own request on its xcb connection, which the Xlib count does not see: one round
     // trip, for comparison.
     add("QCursor::pos", [] { benchmark::DoNotOptimize(QCursor::pos()); });
