@@ -154,9 +154,12 @@ TEST_F(AppKeys, GTogglesGroupingWithTheLocksOfBothRulers)
 {
     for (const bool grouped : { true, false, true, false }) {
         SCOPED_TRACE(grouped ? "grouping" : "ungrouping");
+        const qsizetype broughtBefore = platform->broughtToFront.size();
         type(*h, Qt::Key_G, {}, u"g"_s);
         settle(*h);
         EXPECT_EQ(app->menu().isChecked(u"OptionsGroupRulers"), grouped);
+        // Grouping brings the partner forward with the front ruler; ungrouping leaves both.
+        EXPECT_EQ(platform->broughtToFront.mid(broughtBefore).contains(v->windowHandle()), grouped);
         for (const Ruler *ruler : { h, v }) {
             EXPECT_EQ(lockPicture(*ruler), grouped ? u"locklocked"_s : u"lockunlocked"_s);
             EXPECT_EQ(lockTag(*ruler),
