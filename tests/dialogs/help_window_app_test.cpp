@@ -130,6 +130,14 @@ TEST_F(HelpInTheApp, TheHelpWindowCountsAsAVisibleWindow)
     EXPECT_FALSE(app->anyWindowVisible());
     app->menu().route(u"AppleAbout");
     EXPECT_TRUE(app->anyWindowVisible());
+    ASSERT_TRUE(tipsInFront());
+
+    // Coming back from another program with the help window open brings no ruler back.
+    ASSERT_EQ(app->LastRuler(), app->hRuler());
+    app->Deactivate();
+    app->Activate();
+    EXPECT_FALSE(app->hRuler()->isVisible());
+    EXPECT_FALSE(app->vRuler()->isVisible());
 }
 
 TEST_F(HelpInTheApp, WithTheHelpWindowInFrontOnlyItsAndTheApplicationsItemsAreEnabled)

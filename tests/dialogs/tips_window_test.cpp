@@ -133,9 +133,11 @@ TEST_F(TipsWindowTest, KeysReachTheFrontRulerExceptOnTheSettingsPage)
         host.movedKeys.clear();
         host.movedRulers.clear();
         press(QApplication::focusWidget() ? QApplication::focusWidget() : tips.get(), c.key);
-        EXPECT_EQ(host.movedKeys, c.passed ? QList<int> { c.key } : QList<int> {});
         if (c.passed) {
+            EXPECT_EQ(host.movedKeys, QList<int> { c.key });
             EXPECT_EQ(host.movedRulers.value(0), host.FrontMost());
+        } else {
+            EXPECT_TRUE(host.movedKeys.isEmpty());
         }
         EXPECT_TRUE(tips->isVisible());
     }
