@@ -1,11 +1,13 @@
 // Start-up of linomet against the floor program on a private Xvfb: from the moment the
 // process is started to the moment both ruler windows are viewable ("mapped"), to the
-// moment the screen shows both windows' face colour ("drawn"), and the memory (PSS) a
-// second later. The two programs run alternately, each from a fresh home holding the
-// same preference file, so that drift of the machine falls on both alike.
+// moment the screen shows both windows' face colour ("drawn"), and the memory a second
+// later: PSS, and the process's own anonymous and shared memory (process_figures.h). The two
+// programs run alternately, each from a fresh home holding the same preference file, so that drift
+// of the machine falls on both alike.
 //
 //   startup_bench [--runs=21] [--window-manager=openbox]
 
+#include "process_figures.h"
 #include "x_session.h"
 
 #include <QCoreApplication>
@@ -170,37 +172,11 @@ std::optional<Clock::time_point> waitForFace(Display *display)
     return std::nullopt;
 }
 
-// PSS shares each library page among the processes that map it, so it also moves with
-// what else runs on the machine; the private pages (USS) do not.
-struct Memory
-{
-    double pssKb = 0;
-    double ussKb = 0;
-};
-
-Memory memoryOf(qint64 pid)
-{
-    QFile file(u"/proc/%1/smaps_rollup"_s.arg(pid));
-    Memory memory;
-    if (!file.open(QIODevice::ReadOnly))
-        return memory;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 2)
-            continue;
-        if (fields[0] == "Pss:")
-            memory.pssKb = fields[1].toDouble();
-        else if (fields[0] == "Private_Clean:" || fields[0] == "Private_Dirty:")
-            memory.ussKb += fields[1].toDouble();
-    }
-    return memory;
-}
-
 struct Sample
 {
     double mappedMs = 0;
     double drawnMs = 0;
-    Memory memory;
+    ProcessMemory memory;
 };
 
 struct Program
@@ -248,7 +224,7 @@ std::optional<Sample> startOnce(
         const auto since = [start](Clock::time_point t) {
             return std::chrono::duration<double, std::milli>(t - start).count();
         };
-        sample = Sample { since(*mapped), since(*drawn), memoryOf(process.processId()) };
+        sample = Sample { since(*mapped), since(*drawn), processMemory(process.processId()) };
     } else {
         std::fprintf(stderr, "%s: the rulers did not appear\n", qPrintable(path));
     }
@@ -298,8 +274,8 @@ struct Figure
 
 const Figure mapped { "mapped", "ms", [](const Sample &s) { return s.mappedMs; } };
 const Figure drawn { "drawn", "ms", [](const Sample &s) { return s.drawnMs; } };
-const Figure pss { "PSS", "kB", [](const Sample &s) { return s.memory.pssKb; } };
-const Figure uss { "USS", "kB", [](const Sample &s) { return s.memory.ussKb; } };
+const Figure pss { "PSS", "kB", [](const Sample &s) { return s.memory.pss; } };
+const Figure own { "own", "kB", [](const Sample &s) { return s.memory.own(); } };
 
 double median(const Program &program, const Figure &figure)
 {
@@ -308,7 +284,7 @@ double median(const Program &program, const Figure &figure)
 
 void report(const Program &program)
 {
-    for (const Figure *figure : { &mapped, &drawn, &pss, &uss }) {
+    for (const Figure *figure : { &mapped, &drawn, &pss, &own }) {
         const Summary s = summarize(column(program, figure->of));
         std::printf("%-8s %-6s median %8.1f %s  IQR %8.1f-%8.1f  range %8.1f-%8.1f\n", program.name,
             figure->name, s.median, figure->unit, s.q1, s.q3, s.min, s.max);
@@ -362,8 +338,8 @@ int main(int argc, char **argv)
     std::printf("median ratio linomet/floor: mapped %.3f, drawn %.3f (target <= 1.15)\n",
         median(linomet, mapped) / median(floorProgram, mapped),
         median(linomet, drawn) / median(floorProgram, drawn));
-    std::printf("median difference linomet - floor: PSS %+.2f MB (target <= +4 MB), USS %+.2f MB\n",
+    std::printf("median difference linomet - floor: PSS %+.2f MB (target <= +4 MB), own %+.2f MB\n",
         (median(linomet, pss) - median(floorProgram, pss)) / 1024,
-        (median(linomet, uss) - median(floorProgram, uss)) / 1024);
+        (median(linomet, own) - median(floorProgram, own)) / 1024);
     return 0;
 }

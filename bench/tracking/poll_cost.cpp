@@ -7,6 +7,7 @@
 //   poll_cost_bench [--seconds=60] [--window-manager=openbox]
 //   poll_cost_bench --memory-minutes=10    linomet's PSS while the pointer moves
 
+#include "process_figures.h"
 #include "x_session.h"
 
 #include <QCoreApplication>
@@ -77,43 +78,6 @@ std::set<qint64> xServers()
             pids.insert(entry.toLongLong());
     }
     return pids;
-}
-
-// CPU time of every thread of the process, in nanoseconds.
-double cpuNs(qint64 pid)
-{
-    double total = 0;
-    const QString tasks = u"/proc/%1/task"_s.arg(pid);
-    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(tasks + u'/' + task + u"/schedstat"_s);
-        if (file.open(QIODevice::ReadOnly))
-            total += file.readAll().split(' ').first().toDouble();
-    }
-    return total;
-}
-
-struct Memory
-{
-    double pssKb = 0;
-    double ussKb = 0;
-};
-
-Memory memoryOf(qint64 pid)
-{
-    Memory memory;
-    QFile file(u"/proc/%1/smaps_rollup"_s.arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return memory;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 2)
-            continue;
-        if (fields[0] == "Pss:")
-            memory.pssKb = fields[1].toDouble();
-        else if (fields[0] == "Private_Clean:" || fields[0] == "Private_Dirty:")
-            memory.ussKb += fields[1].toDouble();
-    }
-    return memory;
 }
 
 // One program on its own X server, with a connection of ours to move the pointer.
@@ -217,8 +181,8 @@ void measureCpu(const std::vector<Side *> &sides, const Options &options, bool m
 {
     std::vector<double> before;
     for (const Side *side : sides) {
-        before.push_back(cpuNs(side->programPid()));
-        before.push_back(cpuNs(side->serverPid()));
+        before.push_back(processCpuNs(side->programPid()));
+        before.push_back(processCpuNs(side->serverPid()));
     }
     const auto start = Clock::now();
     hold(sides, std::chrono::seconds(options.seconds), motion);
@@ -226,8 +190,8 @@ void measureCpu(const std::vector<Side *> &sides, const Options &options, bool m
     std::printf("%-34s", motion ? "pointer moving every 10 ms" : "pointer still");
     std::size_t i = 0;
     for (const Side *side : sides) {
-        const double program = (cpuNs(side->programPid()) - before[i++]) / elapsedNs * 100;
-        const double server = (cpuNs(side->serverPid()) - before[i++]) / elapsedNs * 100;
+        const double program = (processCpuNs(side->programPid()) - before[i++]) / elapsedNs * 100;
+        const double server = (processCpuNs(side->serverPid()) - before[i++]) / elapsedNs * 100;
         std::printf("  %s %6.3f %%  its Xvfb %6.3f %%", side->name(), program, server);
     }
     std::printf("\n");
@@ -268,23 +232,31 @@ int watchMemory(const Options &options, XSession::WindowManager wm)
     }
     constexpr auto sampleEvery = std::chrono::seconds(30);
     std::printf("linomet's memory while the pointer moves every 10 ms, sampled every 30 s\n");
-    std::printf("%8s %10s %10s\n", "seconds", "PSS kB", "USS kB");
-    std::vector<Memory> samples;
+    std::printf(
+        "%8s %10s %10s %10s %10s\n", "seconds", "PSS kB", "anon kB", "shmem kB", "files kB");
+    std::vector<ProcessMemory> samples;
     const auto start = Clock::now();
     const int count = int(std::chrono::minutes(options.memoryMinutes) / sampleEvery);
     for (int i = 0; i <= count; ++i) {
         if (i > 0)
             hold({ &linomet }, sampleEvery, true);
-        samples.push_back(memoryOf(linomet.programPid()));
-        std::printf("%8.0f %10.0f %10.0f\n",
-            std::chrono::duration<double>(Clock::now() - start).count(), samples.back().pssKb,
-            samples.back().ussKb);
+        samples.push_back(processMemory(linomet.programPid()));
+        const ProcessMemory &m = samples.back();
+        std::printf("%8.0f %10.0f %10.0f %10.0f %10.0f\n",
+            std::chrono::duration<double>(Clock::now() - start).count(), m.pss, m.anonymous,
+            m.sharedMemory, m.files);
         std::fflush(stdout);
     }
-    const auto [low, high] = std::minmax_element(samples.begin(), samples.end(),
-        [](const Memory &a, const Memory &b) { return a.pssKb < b.pssKb; });
-    std::printf("PSS first %.0f kB, last %.0f kB, range %.0f kB (target: flat within 1 MB)\n",
-        samples.front().pssKb, samples.back().pssKb, high->pssKb - low->pssKb);
+    const auto range = [&samples](double (*of)(const ProcessMemory &)) {
+        const auto [low, high] = std::minmax_element(samples.begin(), samples.end(),
+            [of](const ProcessMemory &a, const ProcessMemory &b) { return of(a) < of(b); });
+        return of(*high) - of(*low);
+    };
+    std::printf("PSS first %.0f kB, last %.0f kB, range %.0f kB (target: flat within 1 MB); "
+                "own (anon + shmem) range %.0f kB\n",
+        samples.front().pss, samples.back().pss,
+        range([](const ProcessMemory &m) { return m.pss; }),
+        range([](const ProcessMemory &m) { return m.own(); }));
     return 0;
 }
 
