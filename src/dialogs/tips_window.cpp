@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/scales/fonts.h"
+#include "ruler/screen_placement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -29,13 +30,6 @@ constexpr const char *pageCaptions[] = {
 
 // The tab panel starts this far below the window's top edge, as designed.
 constexpr int tabPanelTop = 14;
-
-bool onSomeScreen(const QRect &bounds)
-{
-    const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-        [&](const QScreen *screen) { return screen->geometry().intersects(bounds); });
-}
 
 } // namespace
 
@@ -79,8 +73,10 @@ TipsWindow::~TipsWindow() = default;
 void TipsWindow::Open()
 {
     const QRect saved = m_host.prefs().GetPrefRect(u"TipsWindow"_s, geometry());
-    if (onSomeScreen(saved))
-        setGeometry(QRect(saved.topLeft(), windowSize));
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->geometry();
+    setGeometry(placeOnScreens(QRect(saved.topLeft(), windowSize), screens));
     m_conversion.open();
 }
 

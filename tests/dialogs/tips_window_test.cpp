@@ -273,10 +273,13 @@ TEST_F(TipsWindowTest, ClosingStoresThePlaceAndTheFieldsAndANewWindowComesBackTh
     EXPECT_EQ(again.conversionSettings().customText(), u"110.5"_s);
 }
 
-TEST_F(TipsWindowTest, ASavedPlaceOnNoScreenLeavesTheWindowCentred)
+TEST_F(TipsWindowTest, ASavedPlaceOnNoScreenComesBackOntoTheScreen)
 {
     host.prefs().SetPrefRect(u"TipsWindow"_s, QRect(-20000, 40000, 580, 320));
-    EXPECT_EQ(opened().geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    const QRect place = opened().geometry();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(place))
+        << place.x() << ',' << place.y();
+    EXPECT_EQ(place.size(), QSize(580, 320));
 }
 
 TEST_F(TipsWindowTest, CloseWindowHidesItWithoutClaimingTheCommand)
