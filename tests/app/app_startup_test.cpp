@@ -1,5 +1,6 @@
 #include "app_fixture.h"
 
+#include "dialogs/tips_window.h"
 #include "ruler/picture_control.h"
 
 #include <QGuiApplication>
@@ -60,15 +61,16 @@ struct Outcome
     const char *vVisible;
     bool hShown;
     bool vShown;
+    bool aboutShown; // a new version greets the user with the about page
 };
 
 TEST_F(AppStartup, AKnownVersionShowsTheFrontRulerEvenIfStoredHidden)
 {
     const Outcome outcomes[] = {
-        { "same version, h hidden", "1.0.0", "false", "true", false, true },
-        { "same version, both hidden", "1.0.0", "false", "false", false, true },
-        { "same version, both visible", "1.0.0", "true", "true", true, true },
-        { "new version, both hidden", "0.9", "false", "false", false, true },
+        { "same version, h hidden", "1.0.0", "false", "true", false, true, false },
+        { "same version, both hidden", "1.0.0", "false", "false", false, true, false },
+        { "same version, both visible", "1.0.0", "true", "true", true, true, false },
+        { "new version, both hidden", "0.9", "false", "false", false, true, true },
     };
     for (const Outcome &outcome : outcomes) {
         SCOPED_TRACE(outcome.name);
@@ -80,6 +82,14 @@ TEST_F(AppStartup, AKnownVersionShowsTheFrontRulerEvenIfStoredHidden)
         EXPECT_EQ(app->vRuler()->isVisible(), outcome.vShown);
         EXPECT_EQ(app->FrontMost(), app->vRuler());
         EXPECT_TRUE(QTest::qWaitFor([&] { return app->vRuler()->isActiveWindow(); }));
+        if (outcome.aboutShown) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return app->tipsWindow()->isActiveWindow(); }));
+            EXPECT_EQ(app->tipsWindow()->currentPage(), TipsWindow::AboutTab);
+            EXPECT_EQ(app->FrontMost(), app->vRuler());
+        } else {
+            QTest::qWait(400); // longer than the help window would wait for the rulers
+            EXPECT_FALSE(app->tipsWindow()->isVisible());
+        }
         app.reset();
     }
 }

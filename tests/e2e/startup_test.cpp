@@ -46,8 +46,10 @@ TEST_P(Startup, FirstStartPlacesBothRulersAndMapsNothingElse)
     const auto [h, v] = startWithBothRulers();
     EXPECT_EQ(session.bounds(h), QRect(60, 40, 599, 39));
     EXPECT_EQ(session.bounds(v), QRect(20, 80, 39, 359));
+    // The help window greets a first start on its about page; nothing else is mapped.
+    EXPECT_FALSE(session.waitForWindow(u"Linomet Help"_s).isEmpty());
     EXPECT_EQ(session.visibleWindowTitles(process->processId()),
-        QStringList({ u"hRuler"_s, u"vRuler"_s }));
+        QStringList({ u"Linomet Help"_s, u"hRuler"_s, u"vRuler"_s }));
     quitWithCtrlQ();
     EXPECT_EQ(session.storedValue(u"PrefsExist"_s), u"true"_s);
     EXPECT_EQ(session.storedValue(u"hRuler"_s), u"60,40,599,39"_s);
