@@ -187,7 +187,7 @@ TEST_F(AlphaDialogTest, GroupRulersInFrontOfTheDialogGroupsOnceAndSharesTheValue
     QTest::keyClick(slider(), Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(host.menu().isChecked(u"OptionsGroupRulers"));
     EXPECT_EQ(alphas(), std::pair(80, 80));
-    EXPECT_EQ(application.handled, QStringList()) << "the application's handler does not run";
+    EXPECT_TRUE(application.handled.isEmpty()) << "the application's handler does not run";
 
     // Ungrouping leaves the partner at the shared value; from here on only the opener changes.
     host.menu().route(u"OptionsGroupRulers");

@@ -145,11 +145,11 @@ TEST_F(DialogFixture, KeysReachNoRulerWhileADialogIsOpen)
         host.rulers.keys.clear();
         for (const Qt::Key key : { Qt::Key_Right, Qt::Key_5, Qt::Key_H })
             QTest::keyClick(h().windowHandle(), key);
-        EXPECT_EQ(host.rulers.keys, QList<int>());
+        EXPECT_TRUE(host.rulers.keys.isEmpty()) << "held back from the ruler";
         for (const Qt::Key key : { Qt::Key_Right, Qt::Key_5, Qt::Key_H })
             QTest::keyClick(QApplication::focusWidget(), key);
-        EXPECT_EQ(host.rulers.keys, QList<int>());
-        EXPECT_EQ(host.movedKeys, QList<int>());
+        EXPECT_TRUE(host.rulers.keys.isEmpty()) << "typed into the dialog";
+        EXPECT_TRUE(host.movedKeys.isEmpty()) << "typed into the dialog";
     }
 }
 
