@@ -164,7 +164,7 @@ bool RulerPointer::resizeBoxEvent(Action action, const QMouseEvent *mouse)
         m_host.setResizing(false);
         // Window managers take Alt with a click for themselves (openbox moves the window), so
         // a double-click asks for the exact length too.
-        if (mouse->modifiers() & Qt::AltModifier || std::exchange(m_doubleClicked, false))
+        if (mouse->modifiers() & Qt::AltModifier || m_doubleClicked)
             m_ruler.OpenSizeDialog();
         // The window's leave did not bring the read-out back while the resize was under way.
         const QPoint at = mouse->globalPosition().toPoint() - m_ruler.geometry().topLeft();
