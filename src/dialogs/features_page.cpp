@@ -31,7 +31,8 @@ const Caption captionTable[] = {
     { QT_TRANSLATE_NOOP("TipsWindow", "Click the lock icon to group or ungroup rulers"),
         { 417, 57, 134, 29 } },
     { QT_TRANSLATE_NOOP("TipsWindow",
-          "Drag the handle to resize the ruler. Option-click to specify an exact length"),
+          "Drag the handle to resize the ruler. Option-click or double-click to specify "
+          "an exact length"),
         { 365, 236, 205, 50 } },
 };
 
