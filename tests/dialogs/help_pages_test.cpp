@@ -127,8 +127,8 @@ TEST_F(HelpPages, TheFeatureTextsPointAtTheRuler)
     shownOn(TipsWindow::FeaturesTab);
     const QStringList all = texts();
     EXPECT_TRUE(all.contains(u"Close button"_s));
-    EXPECT_TRUE(all.contains(u"Drag the handle to resize the ruler. Alt\u2011click to specify an "
-                             "exact length"_s));
+    EXPECT_TRUE(all.contains(u"Drag the handle to resize the ruler. Alt\u2011click or "
+                             "double-click to specify an exact length"_s));
     EXPECT_EQ(tips->findChild<QLabel *>(u"rulerfeatures"_s)->pixmap().deviceIndependentSize(),
         QSizeF(rulerfeatures::pictureSize));
 }
