@@ -118,8 +118,8 @@ protected:
 
 TEST_P(Tracking, TickAndReadOutFollowThePointerOutsideTheRulers)
 {
-    // Below and right of both rulers: the box rides after the mark, then parks before the
-    // lock button of the horizontal ruler and after the mark of the vertical one.
+    // Below and right of both rulers: first each box rides after its mark, then each parks
+    // before its ruler's lock button.
     for (const QPoint offset : { QPoint(250, 220), QPoint(560, 340) }) {
         const QPoint pointer(hBounds.left() + offset.x(), vBounds.top() + offset.y());
         SCOPED_TRACE(testing::Message() << "pointer at " << pointer.x() << "," << pointer.y());
