@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class PictureControl;
@@ -140,5 +141,6 @@ private:
     QWidget *m_mouseRect = nullptr;
     QLabel *m_mouseLabel = nullptr;
     TickView m_tick;
+    std::optional<TickInputs> m_tickInputs; // of the last tick, to skip an unchanged one
     std::unique_ptr<RulerPointer> m_pointer; // last: it watches the controls above
 };

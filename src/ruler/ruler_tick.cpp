@@ -12,12 +12,23 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Everything the tick depends on but the font, which a ruler never changes.
+bool sameInputs(const TickInputs &a, const TickInputs &b)
+{
+    return a.mouse == b.mouse && a.length == b.length && a.units == b.units && a.ppi == b.ppi
+        && a.pixelRatio == b.pixelRatio && a.unitLabel == b.unitLabel
+        && a.lockCanvas == b.lockCanvas && a.enabled == b.enabled;
+}
+
+} // namespace
+
 void Ruler::DrawInteractiveTick(QPoint globalPointer)
 {
     const bool horizontal = orientation() == Orientation::Horizontal;
     const QPoint mouse = globalPointer - geometry().topLeft();
-    const QFontMetrics metrics(font());
-    const TickInputs inputs {
+    TickInputs inputs {
         orientation(),
         horizontal ? mouse.x() : mouse.y(),
         length(),
@@ -27,8 +38,14 @@ void Ruler::DrawInteractiveTick(QPoint globalPointer)
         m_unitLabel->geometry(),
         m_lockCanvas->geometry(),
         m_host.showMousePosition() && m_host.menu().isChecked(u"OptionsShowMousePosition"),
-        [&](const QString &text) { return metrics.horizontalAdvance(text); },
+        {},
     };
+    // A still pointer is the usual case: it costs no text measuring at all.
+    if (m_tickInputs && sameInputs(*m_tickInputs, inputs))
+        return;
+    m_tickInputs = inputs;
+    const QFontMetrics metrics(font());
+    inputs.textWidth = [&](const QString &text) { return metrics.horizontalAdvance(text); };
     showTick(interactiveTick(inputs));
 }
 
