@@ -9,25 +9,20 @@
 // (without a window manager Qt asks the server where each moved window is: a round trip).
 // partner_offset_error: pixels the grouped partner is off its offset after the run.
 
+#include "app_on_x.h"
+
 #include "app/app.h"
 #include "menu/menu.h"
-#include "platform/platform.h"
 #include "ruler/ruler.h"
 #include "tracking/timer_window.h"
-#include "x_session.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QMouseEvent>
 
 #include <xcb/xcb.h>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstring>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -82,50 +77,21 @@ void motion(benchmark::State &state, App *app, xcb_connection_t *x, bool grouped
     }
 }
 
-bool takeWindowManagerOption(int &argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--window-manager=openbox") == 0) {
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool openbox = takeWindowManagerOption(argc, argv);
-    XSession session(openbox ? XSession::WindowManager::Openbox : XSession::WindowManager::None);
-    if (!session.isRunning()) {
-        std::fprintf(
-            stderr, "drag_bench needs an X server: %s\n", qPrintable(session.skipReason()));
+    const auto session = startSession("drag_bench", takeWindowManagerOption(argc, argv));
+    if (!session)
         return 1;
-    }
-    const QProcessEnvironment environment = session.environment();
-    for (const char *name : { "DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME" })
-        qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
-    QFile prefs(environment.value(u"XDG_CONFIG_HOME"_s) + u"/Linomet Preferences"_s);
-    if (prefs.open(QIODevice::WriteOnly))
-        prefs.write("PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n");
-    prefs.close();
+    prepareApplication(*session);
 
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(LINOMET_VERSION_TEXT));
-    const auto *native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!native) {
-        std::fprintf(stderr, "drag_bench: Qt did not pick its xcb platform\n");
+    const auto *native = x11Application("drag_bench");
+    if (!native)
         return 1;
-    }
 
-    auto app = std::make_unique<App>(Platform::create());
-    app->Open();
-    const QDeadlineTimer deadline(5000);
-    while (!app->hRuler()->isActiveWindow() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto app = openApp();
     app->timerWindow()->stop(); // nothing but the drag runs
 
     const auto add = [&](const char *name, bool grouped, bool events) {

@@ -7,11 +7,9 @@
 // partner_offset_error, how far the vertical ruler is from keeping its offset by then.
 // The time is that of the whole drag as xdotool sent it.
 
-#include "x_session.h"
+#include "x_bench.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,7 +19,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -83,58 +80,24 @@ void drag(benchmark::State &state, const XSession *x, QString h, QString v)
     state.counters["partner_offset_error"] = average(offsetError);
 }
 
-bool takeWindowManagerOption(int &argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--window-manager=openbox") == 0) {
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return true;
-        }
-    }
-    return false;
-}
-
-QString waitForWindow(const XSession &x, const QString &title)
-{
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()) {
-        const QString id = x.run({ u"xdotool"_s, u"search"_s, u"--onlyvisible"_s, u"--name"_s,
-                                     u'^' + title + u'$' })
-                               .trimmed();
-        if (!id.isEmpty())
-            return id.split(u'\n').first();
-        QThread::msleep(50);
-    }
-    return {};
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool openbox = takeWindowManagerOption(argc, argv);
-    XSession session(openbox ? XSession::WindowManager::Openbox : XSession::WindowManager::None);
-    if (!session.isRunning()) {
-        std::fprintf(
-            stderr, "drag_lag_bench needs an X server: %s\n", qPrintable(session.skipReason()));
+    const auto session = startSession("drag_lag_bench", takeWindowManagerOption(argc, argv));
+    if (!session)
         return 1;
-    }
-    QFile prefs(session.environment().value(u"XDG_CONFIG_HOME"_s) + u"/Linomet Preferences"_s);
-    if (prefs.open(QIODevice::WriteOnly))
-        prefs.write("PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\nGroupRulers\ntrue\n"
-                    "hRuler\n200,300,599,39\nvRuler\n160,340,39,359\n");
-    prefs.close();
-    session.start(QStringLiteral(LINOMET_EXECUTABLE));
-    const QString h = waitForWindow(session, u"hRuler"_s);
-    const QString v = waitForWindow(session, u"vRuler"_s);
+    writePrefs(*session, "GroupRulers\ntrue\nhRuler\n200,300,599,39\nvRuler\n160,340,39,359\n");
+    session->start(QStringLiteral(LINOMET_EXECUTABLE));
+    const QString h = waitForWindow(*session, u"^hRuler$"_s);
+    const QString v = waitForWindow(*session, u"^vRuler$"_s);
     if (h.isEmpty() || v.isEmpty()) {
         std::fprintf(stderr, "drag_lag_bench: the rulers did not show\n");
         return 1;
     }
     QThread::msleep(500);
 
-    benchmark::RegisterBenchmark("Drag/200MotionsEvery5ms", drag, &session, h, v)
+    benchmark::RegisterBenchmark("Drag/200MotionsEvery5ms", drag, session.get(), h, v)
         ->UseManualTime()
         ->Iterations(6)
         ->Unit(benchmark::kMillisecond);

@@ -4,17 +4,15 @@
 // round_trips counts the Xlib requests per call; each of them waits for its reply.
 
 #include "platform/x11_platform.h"
-#include "x_session.h"
+#include "x_bench.h"
 
 #include <QCursor>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QRasterWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -30,39 +28,15 @@ void measure(benchmark::State &state, const X11Connection &x, const std::functio
         static_cast<double>(x.nextRequest() - before), benchmark::Counter::kAvgIterations);
 }
 
-bool takeWindowManagerOption(int &argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--window-manager=openbox") == 0) {
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return true;
-        }
-    }
-    return false;
-}
-
-WId windowNamed(const XSession &session, const QString &name)
-{
-    return session.run({ u"xdotool"_s, u"search"_s, u"--sync"_s, u"--name"_s, name })
-        .trimmed()
-        .toULongLong();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool openbox = takeWindowManagerOption(argc, argv);
-    XSession session(openbox ? XSession::WindowManager::Openbox : XSession::WindowManager::None);
-    if (!session.isRunning()) {
-        std::fprintf(
-            stderr, "platform_bench needs an X server: %s\n", qPrintable(session.skipReason()));
+    const XSession::WindowManager wm = takeWindowManagerOption(argc, argv);
+    const auto session = startSession("platform_bench", wm);
+    if (!session)
         return 1;
-    }
-    const QProcessEnvironment environment = session.environment();
-    for (const char *name : { "DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" })
-        qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
+    useSessionEnvironment(*session, { "DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR" });
 
     QGuiApplication app(argc, argv);
     auto platform = Platform::create();
@@ -77,12 +51,10 @@ int main(int argc, char **argv)
     ours.setTitle(u"ours"_s);
     ours.setGeometry(100, 100, 300, 40);
     x11->bringToFront(&ours);
-    const QDeadlineTimer deadline(5000);
-    while (x11->focusOwner() != FocusOwner::Ours && !deadline.hasExpired())
-        QGuiApplication::processEvents(QEventLoop::AllEvents, 10);
+    processEventsUntil([x11] { return x11->focusOwner() == FocusOwner::Ours; });
 
-    session.start(u"xmessage"_s, { u"-title"_s, u"other"_s, u"another program"_s });
-    const WId other = windowNamed(session, u"^other$"_s);
+    session->start(u"xmessage"_s, { u"-title"_s, u"other"_s, u"another program"_s });
+    const WId other = waitForWindow(*session, u"^other$"_s).toULongLong();
     const auto otherTopLevel = x.parent(other).value_or(other);
 
     const auto classify = [x11](WId window) {
@@ -101,7 +73,7 @@ int main(int argc, char **argv)
     add("classify/ours", classify(ours.winId()));
     add("classify/otherProgram", classify(other));
     add("classify/root", classify(x.root()));
-    if (openbox) {
+    if (wm == XSession::WindowManager::Openbox) {
         add("classify/otherProgramsFrame", classify(otherTopLevel));
         add("classify/windowManager", classify(x.windowManagerCheck().value_or(0)));
     }

@@ -8,7 +8,7 @@
 //   startup_bench [--runs=21] [--window-manager=openbox]
 
 #include "process_figures.h"
-#include "x_session.h"
+#include "x_bench.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,24 +41,6 @@ constexpr int settleBeforePssMs = 1000;
 
 // A spot of plain face in each ruler at its first-start place, in both programs.
 constexpr std::pair<int, int> faceSpots[] = { { 60 + 300, 40 + 5 }, { 20 + 2, 80 + 200 } };
-
-struct Options
-{
-    int runs = 21;
-    bool openbox = false;
-};
-
-Options parse(int argc, char **argv)
-{
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--runs=", 7) == 0)
-            options.runs = std::max(1, std::atoi(argv[i] + 7));
-        else if (std::strcmp(argv[i], "--window-manager=openbox") == 0)
-            options.openbox = true;
-    }
-    return options;
-}
 
 // A window of a program that ended may vanish between an event and our question about it.
 int ignoreXErrors(Display *, XErrorEvent *)
@@ -197,11 +179,7 @@ std::optional<Sample> startOnce(
         root.mkpath(QString::fromLatin1(dir));
     QFile::setPermissions(
         root.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile prefs(root.filePath(u"config/Linomet Preferences"_s));
-    if (!prefs.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    prefs.write("PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n");
-    prefs.close();
+    writePrefs(root.filePath(u"config"_s));
 
     QProcessEnvironment environment = session.environment();
     environment.insert(u"HOME"_s, home.path());
@@ -295,39 +273,37 @@ void report(const Program &program)
 
 int main(int argc, char **argv)
 {
+    const XSession::WindowManager wm = takeWindowManagerOption(argc, argv);
+    const int runs = intOption(argc, argv, "--runs=", 21);
     QCoreApplication application(argc, argv);
-    const Options options = parse(argc, argv);
-    XSession session(
-        options.openbox ? XSession::WindowManager::Openbox : XSession::WindowManager::None);
-    if (!session.isRunning()) {
-        std::fprintf(stderr, "startup_bench needs Xvfb: %s\n", qPrintable(session.skipReason()));
+    const auto session = startSession("startup_bench", wm);
+    if (!session)
         return 1;
-    }
     XSetErrorHandler(ignoreXErrors);
-    Display *display = XOpenDisplay(session.display().toLocal8Bit().constData());
+    Display *display = XOpenDisplay(session->display().toLocal8Bit().constData());
     if (!display) {
-        std::fprintf(stderr, "startup_bench: cannot open %s\n", qPrintable(session.display()));
+        std::fprintf(stderr, "startup_bench: cannot open %s\n", qPrintable(session->display()));
         return 1;
     }
     MapWatcher watcher(display);
 
     Program programs[] = { { "linomet", QStringLiteral(LINOMET_EXECUTABLE), {} },
-        { "floor", QStringLiteral(FLOOR_EXECUTABLE), {} } };
+        { "floor", QStringLiteral(LINOMET_FLOOR_EXECUTABLE), {} } };
     // One start of each first, not counted: it fills the page cache and the font caches.
     for (Program &program : programs)
-        startOnce(session, display, watcher, program.path);
-    for (int run = 0; run < options.runs; ++run) {
+        startOnce(*session, display, watcher, program.path);
+    for (int run = 0; run < runs; ++run) {
         // Alternate which goes first, so that neither always follows the other's exit.
         for (int k = 0; k < 2; ++k) {
             Program &program = programs[(run + k) % 2];
-            if (const auto sample = startOnce(session, display, watcher, program.path))
+            if (const auto sample = startOnce(*session, display, watcher, program.path))
                 program.samples.push_back(*sample);
         }
     }
     XCloseDisplay(display);
 
     std::printf("Start-up on Xvfb, %s, %d interleaved runs each (times from the start)\n",
-        options.openbox ? "openbox" : "no window manager", options.runs);
+        wm == XSession::WindowManager::Openbox ? "openbox" : "no window manager", runs);
     for (const Program &program : programs) {
         if (program.samples.empty())
             return 1;

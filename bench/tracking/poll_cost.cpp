@@ -8,7 +8,7 @@
 //   poll_cost_bench --memory-minutes=10    linomet's PSS while the pointer moves
 
 #include "process_figures.h"
-#include "x_session.h"
+#include "x_bench.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,22 +47,7 @@ struct Options
 {
     int seconds = 60;
     int memoryMinutes = 0;
-    bool openbox = false;
 };
-
-Options parse(int argc, char **argv)
-{
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--seconds=", 10) == 0)
-            options.seconds = std::max(1, std::atoi(argv[i] + 10));
-        else if (std::strncmp(argv[i], "--memory-minutes=", 17) == 0)
-            options.memoryMinutes = std::max(1, std::atoi(argv[i] + 17));
-        else if (std::strcmp(argv[i], "--window-manager=openbox") == 0)
-            options.openbox = true;
-    }
-    return options;
-}
 
 // Our children called Xvfb: each session starts one, which we tell apart by when it came.
 std::set<qint64> xServers()
@@ -109,19 +94,10 @@ public:
 
     bool start(const QString &program, const QStringList &args)
     {
-        const QString config = m_session->environment().value(u"XDG_CONFIG_HOME"_s);
-        QFile prefs(config + u"/Linomet Preferences"_s);
-        if (prefs.open(QIODevice::WriteOnly))
-            prefs.write("PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n");
-        prefs.close();
+        writePrefs(*m_session);
         m_program = m_session->start(program, args);
-        for (const char *title : { "^hRuler$", "^vRuler$" }) {
-            if (m_session
-                    ->run({ u"xdotool"_s, u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s,
-                              QString::fromLatin1(title) },
-                        10000)
-                    .trimmed()
-                    .isEmpty())
+        for (const QString &title : { u"^hRuler$"_s, u"^vRuler$"_s }) {
+            if (waitForWindow(*m_session, title, 10000).isEmpty())
                 return false;
         }
         return true;
@@ -207,7 +183,7 @@ int comparePrograms(const Options &options, XSession::WindowManager wm)
         return 1;
     }
     if (!linomet.start(QStringLiteral(LINOMET_EXECUTABLE), {})
-        || !floor.start(QStringLiteral(FLOOR_EXECUTABLE), { u"--poll"_s })) {
+        || !floor.start(QStringLiteral(LINOMET_FLOOR_EXECUTABLE), { u"--poll"_s })) {
         std::fprintf(stderr, "poll_cost_bench: the windows did not appear\n");
         return 1;
     }
@@ -264,9 +240,9 @@ int watchMemory(const Options &options, XSession::WindowManager wm)
 
 int main(int argc, char **argv)
 {
+    const XSession::WindowManager wm = takeWindowManagerOption(argc, argv);
+    const Options options { intOption(argc, argv, "--seconds=", 60),
+        intOption(argc, argv, "--memory-minutes=", 0) };
     QCoreApplication application(argc, argv);
-    const Options options = parse(argc, argv);
-    const auto wm
-        = options.openbox ? XSession::WindowManager::Openbox : XSession::WindowManager::None;
     return options.memoryMinutes > 0 ? watchMemory(options, wm) : comparePrograms(options, wm);
 }
