@@ -26,10 +26,7 @@ protected:
     void TearDown() override
     {
         // Another program may hold the focus, so not Ctrl+Q: SIGTERM quits normally too.
-        if (process && process->state() == QProcess::Running) {
-            process->terminate();
-            EXPECT_TRUE(session.waitForExit(process));
-        }
+        session.terminate(process);
     }
 
     XSession &x() { return session.x(); }

@@ -14,43 +14,13 @@ namespace {
 
 using WM = XSession::WindowManager;
 
-// The rulers at their first places, grouped, the horizontal one in front.
-class Dialogs : public testing::TestWithParam<WM>
+class Dialogs : public GroupedRulersTest
 {
 protected:
-    Dialogs()
-        : session(GetParam())
-    { }
-    void SetUp() override
-    {
-        LINOMET_REQUIRE_X(session);
-        session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT
-                           "\nfrontmost\nhRuler\nGroupRulers\ntrue\n"_s);
-        process = session.launch();
-        h = session.waitForWindow(u"hRuler"_s);
-        v = session.waitForWindow(u"vRuler"_s);
-        ASSERT_FALSE(h.isEmpty());
-        ASSERT_FALSE(v.isEmpty());
-        ASSERT_TRUE(session.waitForFocus(h));
-        ASSERT_TRUE(settlesAt(h, QRect(60, 40, 599, 39)));
-        QThread::msleep(200); // the grouped hand-over has run
-    }
-    void TearDown() override
-    {
-        if (!process)
-            return;
-        xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s });
-        EXPECT_TRUE(session.waitForExit(process));
-    }
-
-    void xdotool(QStringList args)
-    {
-        args.prepend(u"xdotool"_s);
-        session.x().run(args, 20000);
-    }
     void keys(const QStringList &names)
     {
-        xdotool(QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"60"_s } + names);
+        session.xdotool(
+            QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"60"_s } + names);
     }
     // Waits for our window of that title to be visible and to hold the keyboard focus.
     QString windowInFront(const QString &title)
@@ -59,17 +29,6 @@ protected:
         if (id.isEmpty() || !session.waitForFocus(id))
             return {};
         return id;
-    }
-    bool settlesAt(const QString &id, const QRect &expected, int timeoutMs = 3000) const
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (session.bounds(id) != expected) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            QThread::msleep(30);
-        }
-        return true;
     }
     // The window's opacity as the window manager and a compositor read it: 1 without the
     // property.
@@ -102,11 +61,6 @@ protected:
                     .arg(area.y()) })
             .trimmed();
     }
-
-    LinometSession session;
-    QProcess *process = nullptr;
-    QString h;
-    QString v;
 };
 
 TEST_P(Dialogs, CtrlLTakesATypedLength)
@@ -116,19 +70,19 @@ TEST_P(Dialogs, CtrlLTakesATypedLength)
     ASSERT_FALSE(dialog.isEmpty());
     EXPECT_EQ(session.bounds(dialog).size(), QSize(292, 93));
     // The field shows 600 selected: typing replaces it.
-    xdotool({ u"type"_s, u"300"_s });
+    session.xdotool({ u"type"_s, u"300"_s });
     keys({ u"Return"_s });
     EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Length"_s));
-    EXPECT_TRUE(settlesAt(h, QRect(60, 40, 299, 39)));
+    EXPECT_TRUE(session.settlesAt(h, QRect(60, 40, 299, 39)));
     EXPECT_TRUE(session.waitForFocus(h)) << "the ruler is in front again";
 }
 
 TEST_P(Dialogs, ADoubleClickOnTheResizeHandleOpensTheLengthDialog)
 {
-    xdotool({ u"mousemove"_s, u"651"_s, u"48"_s, u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s,
-        u"80"_s, u"1"_s });
+    session.xdotool({ u"mousemove"_s, u"651"_s, u"48"_s, u"click"_s, u"--repeat"_s, u"2"_s,
+        u"--delay"_s, u"80"_s, u"1"_s });
     ASSERT_FALSE(windowInFront(u"Change Ruler Length"_s).isEmpty());
-    xdotool({ u"type"_s, u"5000"_s });
+    session.xdotool({ u"type"_s, u"5000"_s });
     keys({ u"Escape"_s });
     EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Length"_s));
     QThread::msleep(200);
@@ -163,11 +117,11 @@ TEST_P(Dialogs, TheConverterTurnsOneInchIntoSeventyTwoPixels)
     ASSERT_FALSE(converter.isEmpty());
     const QRect result(session.bounds(converter).topLeft() + QPoint(206, 15), QSize(60, 20));
 
-    xdotool({ u"type"_s, u"72"_s });
+    session.xdotool({ u"type"_s, u"72"_s });
     keys({ u"Return"_s });
     QThread::msleep(300);
     const QString seventyTwo = screenArea(result);
-    xdotool({ u"type"_s, u"1"_s });
+    session.xdotool({ u"type"_s, u"1"_s });
     keys({ u"Return"_s });
     QThread::msleep(300);
     const QString one = screenArea(result);
@@ -195,7 +149,7 @@ class DialogsWithoutAWindowManager : public Dialogs
 
 TEST_P(DialogsWithoutAWindowManager, AltClickOnTheResizeHandleOpensTheLengthDialog)
 {
-    xdotool({ u"mousemove"_s, u"651"_s, u"48"_s, u"keydown"_s, u"alt"_s, u"click"_s, u"1"_s,
+    session.xdotool({ u"mousemove"_s, u"651"_s, u"48"_s, u"keydown"_s, u"alt"_s, u"click"_s, u"1"_s,
         u"keyup"_s, u"alt"_s });
     ASSERT_FALSE(windowInFront(u"Change Ruler Length"_s).isEmpty());
     keys({ u"Escape"_s });

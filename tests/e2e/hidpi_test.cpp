@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,19 +52,12 @@ protected:
                                                   "vRulerVisible\ntrue\nDevicePixels\n"_s
             + (s.devicePixels ? u"true\n"_s : u"false\n"_s)));
         process = session.launch();
-        h = session.waitForWindow(u"hRuler"_s);
-        v = session.waitForWindow(u"vRuler"_s);
+        std::tie(h, v) = session.waitForRulers();
         ASSERT_FALSE(h.isEmpty());
         ASSERT_FALSE(v.isEmpty());
         ASSERT_TRUE(session.waitForFocus(h));
     }
-    void TearDown() override
-    {
-        if (process && process->state() == QProcess::Running) {
-            process->terminate();
-            EXPECT_TRUE(session.waitForExit(process));
-        }
-    }
+    void TearDown() override { session.terminate(process); }
 
     // A logical point of the screen where the device pixels are.
     QPoint onDevice(QPoint logical) const

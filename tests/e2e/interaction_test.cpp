@@ -19,47 +19,23 @@ std::string shown(const QRect &r)
         + "x" + std::to_string(r.height());
 }
 
-// The rulers at their first places, grouped, the horizontal one in front, as a user who has
-// run the program before finds them.
-class Interaction : public testing::TestWithParam<WM>
+// The grouped rulers, the vertical one settled at its first place too.
+class Interaction : public GroupedRulersTest
 {
 protected:
-    Interaction()
-        : session(GetParam())
-    { }
     void SetUp() override
     {
-        LINOMET_REQUIRE_X(session);
-        session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT
-                           "\nfrontmost\nhRuler\nGroupRulers\ntrue\n"_s);
-        process = session.launch();
-        h = session.waitForWindow(u"hRuler"_s);
-        v = session.waitForWindow(u"vRuler"_s);
-        ASSERT_FALSE(h.isEmpty());
-        ASSERT_FALSE(v.isEmpty());
-        ASSERT_TRUE(session.waitForFocus(h));
-        ASSERT_TRUE(settlesAt(h, QRect(60, 40, 599, 39)));
-        ASSERT_TRUE(settlesAt(v, QRect(20, 80, 39, 359)));
-        QThread::msleep(200); // the grouped hand-over has run
-    }
-    void TearDown() override
-    {
-        if (!process)
+        GroupedRulersTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s });
-        EXPECT_TRUE(session.waitForExit(process));
+        ASSERT_TRUE(session.settlesAt(v, QRect(20, 80, 39, 359)));
     }
 
-    void xdotool(QStringList args)
-    {
-        args.prepend(u"xdotool"_s);
-        session.x().run(args, 20000);
-    }
     void pointTo(QPoint at)
     {
-        xdotool({ u"mousemove"_s, QString::number(at.x()), QString::number(at.y()) });
+        session.xdotool({ u"mousemove"_s, QString::number(at.x()), QString::number(at.y()) });
     }
-    void key(const QString &name) { xdotool({ u"key"_s, name }); }
+    void key(const QString &name) { session.xdotool({ u"key"_s, name }); }
 
     // Presses at from, moves in steps with a pause between them and releases at to.
     void drag(QPoint from, QPoint to, int steps = 10, double pauseSeconds = 0.01)
@@ -72,57 +48,40 @@ protected:
                  << QString::number(at.x()) << QString::number(at.y());
         }
         args << u"mouseup"_s << u"1"_s;
-        xdotool(args);
+        session.xdotool(args);
     }
 
-    // Waits until the window's bounds are the expected ones.
-    bool settlesAt(const QString &id, const QRect &expected, int timeoutMs = 3000) const
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (session.bounds(id) != expected) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            QThread::msleep(30);
-        }
-        return true;
-    }
     QString clipboard()
     {
         return session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
     }
-
-    LinometSession session;
-    QProcess *process = nullptr;
-    QString h;
-    QString v;
 };
 
 TEST_P(Interaction, DraggingAGroupedRulerMovesBothByTheSameAmount)
 {
     drag({ 300, 65 }, { 530, 402 });
-    EXPECT_TRUE(settlesAt(h, QRect(290, 377, 599, 39))) << shown(session.bounds(h));
-    EXPECT_TRUE(settlesAt(v, QRect(250, 417, 39, 359))) << shown(session.bounds(v));
+    EXPECT_TRUE(session.settlesAt(h, QRect(290, 377, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(v, QRect(250, 417, 39, 359))) << shown(session.bounds(v));
 
     // The lock button ungroups: then only the dragged ruler moves.
-    xdotool({ u"mousemove"_s, u"863"_s, u"385"_s, u"click"_s, u"1"_s });
+    session.xdotool({ u"mousemove"_s, u"863"_s, u"385"_s, u"click"_s, u"1"_s });
     drag({ 400, 400 }, { 350, 300 });
-    EXPECT_TRUE(settlesAt(h, QRect(240, 277, 599, 39))) << shown(session.bounds(h));
-    EXPECT_TRUE(settlesAt(v, QRect(250, 417, 39, 359))) << shown(session.bounds(v));
+    EXPECT_TRUE(session.settlesAt(h, QRect(240, 277, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(v, QRect(250, 417, 39, 359))) << shown(session.bounds(v));
 }
 
 TEST_P(Interaction, ADragEveryFiveMillisecondsEndsWhereThePointerEnds)
 {
     drag({ 300, 65 }, { 700, 365 }, 200, 0.005);
-    EXPECT_TRUE(settlesAt(h, QRect(460, 340, 599, 39))) << shown(session.bounds(h));
-    EXPECT_TRUE(settlesAt(v, QRect(420, 380, 39, 359))) << shown(session.bounds(v));
+    EXPECT_TRUE(session.settlesAt(h, QRect(460, 340, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(v, QRect(420, 380, 39, 359))) << shown(session.bounds(v));
 }
 
 TEST_P(Interaction, TheResizeHandleStopsAtBothLimits)
 {
     // The handle lies 8 pixels inside the far end.
     drag({ 651, 48 }, { 0, 48 });
-    EXPECT_TRUE(settlesAt(h, QRect(60, 40, 199, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(h, QRect(60, 40, 199, 39))) << shown(session.bounds(h));
 
     // The screen is narrower than the longest ruler: lengthen, drag the ruler back to the
     // left past the screen's edge, and lengthen again until the limit stops it. (Openbox
@@ -133,7 +92,7 @@ TEST_P(Interaction, TheResizeHandleStopsAtBothLimits)
         const int handle = before.right() - 7;
         drag({ handle, 48 }, { 1270, 48 });
         length = std::min(4999, length + 1270 - handle);
-        ASSERT_TRUE(settlesAt(h, QRect(before.topLeft(), QSize(length, 39))))
+        ASSERT_TRUE(session.settlesAt(h, QRect(before.topLeft(), QSize(length, 39))))
             << shown(session.bounds(h)) << " after lengthening to " << length;
         if (length == 4999)
             break;
@@ -142,24 +101,25 @@ TEST_P(Interaction, TheResizeHandleStopsAtBothLimits)
     }
     const QRect longest = session.bounds(h);
     drag({ longest.right() - 7, 48 }, { 1270, 48 });
-    EXPECT_TRUE(settlesAt(h, longest)) << "no longer than 4999: " << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(h, longest))
+        << "no longer than 4999: " << shown(session.bounds(h));
 }
 
 TEST_P(Interaction, ArrowKeysMoveByOneOrTenAndBringBackARulerDraggedOffTheScreen)
 {
     key(u"Right"_s);
-    EXPECT_TRUE(settlesAt(h, QRect(61, 40, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(h, QRect(61, 40, 599, 39))) << shown(session.bounds(h));
     key(u"shift+Right"_s);
-    EXPECT_TRUE(settlesAt(h, QRect(71, 40, 599, 39))) << shown(session.bounds(h));
-    EXPECT_TRUE(settlesAt(v, QRect(31, 80, 39, 359))) << shown(session.bounds(v));
+    EXPECT_TRUE(session.settlesAt(h, QRect(71, 40, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(v, QRect(31, 80, 39, 359))) << shown(session.bounds(v));
 
     // Most of it off the left edge (openbox keeps a tenth on the screen); Shift+Right brings
     // it back.
     drag({ 640, 60 }, { 100, 60 });
-    EXPECT_TRUE(settlesAt(h, QRect(-469, 40, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(h, QRect(-469, 40, 599, 39))) << shown(session.bounds(h));
     for (int i = 0; i < 50; ++i)
         key(u"shift+Right"_s);
-    EXPECT_TRUE(settlesAt(h, QRect(31, 40, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(h, QRect(31, 40, 599, 39))) << shown(session.bounds(h));
 }
 
 TEST_P(Interaction, OAlignsBothRulersAtThePointer)
@@ -167,14 +127,14 @@ TEST_P(Interaction, OAlignsBothRulersAtThePointer)
     drag({ 640, 60 }, { 0, 60 }); // partly off the screen first
     pointTo({ 500, 300 });
     key(u"o"_s);
-    EXPECT_TRUE(settlesAt(h, QRect(501, 261, 599, 39))) << shown(session.bounds(h));
-    EXPECT_TRUE(settlesAt(v, QRect(461, 301, 39, 359))) << shown(session.bounds(v));
+    EXPECT_TRUE(session.settlesAt(h, QRect(501, 261, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(v, QRect(461, 301, 39, 359))) << shown(session.bounds(v));
 }
 
 TEST_P(Interaction, CopyMeasurementPutsTheTextOnTheClipboard)
 {
     pointTo({ 60 + 99, 80 + 49 });
-    xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+c"_s });
+    session.xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+c"_s });
     QElapsedTimer clock;
     clock.start();
     while (clipboard() != u"100 pixels, 50 pixels"_s && clock.elapsed() < 3000)

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 
 LinometSession::LinometSession(XSession::WindowManager wm, QSize screen)
@@ -46,6 +48,28 @@ QProcess *LinometSession::launch()
     QProcess *process = m_x.start(QStringLiteral(LINOMET_EXECUTABLE));
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     return process;
+}
+
+std::pair<QString, QString> LinometSession::waitForRulers() const
+{
+    const QString h = waitForWindow(u"hRuler"_s);
+    return { h, waitForWindow(u"vRuler"_s) };
+}
+
+void LinometSession::quit(QProcess *process) const
+{
+    if (!process || process->state() != QProcess::Running)
+        return;
+    xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s });
+    EXPECT_TRUE(waitForExit(process));
+}
+
+void LinometSession::terminate(QProcess *process) const
+{
+    if (!process || process->state() != QProcess::Running)
+        return;
+    process->terminate();
+    EXPECT_TRUE(waitForExit(process));
 }
 
 QString LinometSession::waitForWindow(const QString &title, int timeoutMs) const
@@ -101,6 +125,24 @@ QRect LinometSession::bounds(const QString &windowId) const
         field(u"Width"_s), field(u"Height"_s) };
 }
 
+bool LinometSession::settlesAt(const QString &windowId, const QRect &expected, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (bounds(windowId) != expected) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(30);
+    }
+    return true;
+}
+
+void LinometSession::xdotool(QStringList args) const
+{
+    args.prepend(u"xdotool"_s);
+    m_x.run(args, 20000);
+}
+
 QStringList LinometSession::visibleWindowTitles(qint64 pid) const
 {
     QStringList titles;
@@ -115,4 +157,23 @@ QStringList LinometSession::visibleWindowTitles(qint64 pid) const
 bool LinometSession::waitForExit(QProcess *process, int timeoutMs) const
 {
     return process->state() == QProcess::NotRunning || process->waitForFinished(timeoutMs);
+}
+
+void LinometTest::launchWithRulers()
+{
+    process = session.launch();
+    std::tie(h, v) = session.waitForRulers();
+    ASSERT_FALSE(h.isEmpty());
+    ASSERT_FALSE(v.isEmpty());
+    ASSERT_TRUE(session.waitForFocus(h));
+}
+
+void GroupedRulersTest::SetUp()
+{
+    LINOMET_REQUIRE_X(session);
+    session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT
+                       "\nfrontmost\nhRuler\nGroupRulers\ntrue\n"_s);
+    ASSERT_NO_FATAL_FAILURE(launchWithRulers());
+    ASSERT_TRUE(session.settlesAt(h, QRect(60, 40, 599, 39)));
+    QThread::msleep(200); // the grouped hand-over has run
 }

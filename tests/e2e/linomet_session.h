@@ -5,6 +5,11 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <utility>
 
 // The real linomet binary on its own X server, seen from outside as a user would: windows
 // by title, their places from xwininfo, keys and pointer through xdotool.
@@ -24,6 +29,13 @@ public:
 
     // Starts linomet; waits until it listens for a second launch, so it is fully up.
     QProcess *launch();
+    // The ids of the horizontal and the vertical ruler once they show; empty for one that
+    // did not.
+    std::pair<QString, QString> waitForRulers() const;
+    // Ends linomet as a user does, with ctrl+q, if it still runs; expects it to exit.
+    void quit(QProcess *process) const;
+    // Ends linomet with SIGTERM if it still runs; expects it to exit.
+    void terminate(QProcess *process) const;
     // The id of our visible window of that title, or an empty text after the timeout.
     QString waitForWindow(const QString &title, int timeoutMs = 5000) const;
     bool waitUntilGone(const QString &title, int timeoutMs = 5000) const;
@@ -31,10 +43,42 @@ public:
     bool waitForFocus(const QString &windowId, int timeoutMs = 5000) const;
     // Client-area bounds on the root window.
     QRect bounds(const QString &windowId) const;
+    // Waits until the window's bounds are the expected ones.
+    bool settlesAt(const QString &windowId, const QRect &expected, int timeoutMs = 3000) const;
+    // Runs xdotool with these arguments; long enough for a drag of many steps.
+    void xdotool(QStringList args) const;
     // Titles of the visible windows that belong to that process.
     QStringList visibleWindowTitles(qint64 pid) const;
     bool waitForExit(QProcess *process, int timeoutMs = 5000) const;
 
 private:
     XSession m_x;
+};
+
+// A session of its own for each test, under the window manager the test runs with.
+class LinometTest : public testing::TestWithParam<XSession::WindowManager>
+{
+protected:
+    LinometTest()
+        : session(GetParam())
+    { }
+    void SetUp() override { LINOMET_REQUIRE_X(session); }
+
+    // Starts linomet and waits for both rulers and the keyboard focus on the horizontal one;
+    // what did not come fails the test (call it inside ASSERT_NO_FATAL_FAILURE).
+    void launchWithRulers();
+
+    LinometSession session;
+    QProcess *process = nullptr;
+    QString h;
+    QString v;
+};
+
+// The rulers at their first places, grouped, the horizontal one in front, as a user who has
+// run the program before finds them; linomet quits with ctrl+q after each test.
+class GroupedRulersTest : public LinometTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override { session.quit(process); }
 };

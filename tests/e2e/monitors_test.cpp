@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -41,21 +43,14 @@ protected:
     void start(bool firstStart = false)
     {
         process = session.launch();
-        h = session.waitForWindow(u"hRuler"_s);
-        v = session.waitForWindow(u"vRuler"_s);
+        std::tie(h, v) = session.waitForRulers();
         ASSERT_FALSE(h.isEmpty());
         ASSERT_FALSE(v.isEmpty());
         if (!firstStart) {
             ASSERT_TRUE(session.waitForFocus(h));
         }
     }
-    void quit()
-    {
-        if (!process || process->state() != QProcess::Running)
-            return;
-        x().run({ u"xdotool"_s, u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s });
-        EXPECT_TRUE(session.waitForExit(process));
-    }
+    void quit() { session.quit(process); }
 
     LinometSession session;
     QProcess *process = nullptr;

@@ -33,22 +33,14 @@ std::string firstDifference(const QList<ScaleMark> &expected, const QList<ScaleM
 
 // Both rulers at their first places with the pointer far from them, so that no
 // interactive tick covers a scale; the horizontal ruler in front, grouped with the other.
-class Scales : public testing::TestWithParam<WM>
+class Scales : public LinometTest
 {
 protected:
-    Scales()
-        : session(GetParam())
-    { }
     void SetUp() override
     {
         LINOMET_REQUIRE_X(session);
         session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n"_s);
-        process = session.launch();
-        const QString h = session.waitForWindow(u"hRuler"_s);
-        const QString v = session.waitForWindow(u"vRuler"_s);
-        ASSERT_FALSE(h.isEmpty());
-        ASSERT_FALSE(v.isEmpty());
-        ASSERT_TRUE(session.waitForFocus(h));
+        ASSERT_NO_FATAL_FAILURE(launchWithRulers());
         hBounds = session.bounds(h);
         vBounds = session.bounds(v);
         session.x().run({ u"xdotool"_s, u"mousemove"_s, u"1100"_s, u"700"_s });
@@ -75,8 +67,6 @@ protected:
                                      << firstDifference(vExpected, vFound);
     }
 
-    LinometSession session;
-    QProcess *process = nullptr;
     QRect hBounds;
     QRect vBounds;
 };

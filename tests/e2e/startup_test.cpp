@@ -24,17 +24,11 @@ protected:
     std::pair<QString, QString> startWithBothRulers()
     {
         process = session.launch();
-        const QString h = session.waitForWindow(u"hRuler"_s);
-        const QString v = session.waitForWindow(u"vRuler"_s);
+        const auto [h, v] = session.waitForRulers();
         EXPECT_FALSE(h.isEmpty());
         EXPECT_FALSE(v.isEmpty());
         QThread::msleep(300); // let the window manager place and settle them
         return { h, v };
-    }
-    void quitWithCtrlQ()
-    {
-        session.x().run({ u"xdotool"_s, u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s });
-        EXPECT_TRUE(session.waitForExit(process));
     }
 
     LinometSession session;
@@ -50,7 +44,7 @@ TEST_P(Startup, FirstStartPlacesBothRulersAndMapsNothingElse)
     EXPECT_FALSE(session.waitForWindow(u"Linomet Help"_s).isEmpty());
     EXPECT_EQ(session.visibleWindowTitles(process->processId()),
         QStringList({ u"Linomet Help"_s, u"hRuler"_s, u"vRuler"_s }));
-    quitWithCtrlQ();
+    session.quit(process);
     EXPECT_EQ(session.storedValue(u"PrefsExist"_s), u"true"_s);
     EXPECT_EQ(session.storedValue(u"hRuler"_s), u"60,40,599,39"_s);
 }
@@ -80,7 +74,7 @@ TEST_P(Startup, AMovedRulerSurvivesAKilledProcess)
 
     const auto [h2, v2] = startWithBothRulers();
     EXPECT_EQ(session.bounds(h2).topLeft(), QPoint(300, 400));
-    quitWithCtrlQ();
+    session.quit(process);
 }
 
 TEST_P(Startup, ADamagedPreferenceFileStillStarts)
@@ -90,7 +84,7 @@ TEST_P(Startup, ADamagedPreferenceFileStillStarts)
     session.writePrefs(damaged);
     const auto [h, v] = startWithBothRulers();
     EXPECT_EQ(session.bounds(v), QRect(20, 80, 39, 359));
-    quitWithCtrlQ();
+    session.quit(process);
 }
 
 TEST_P(Startup, ASecondLaunchHandsOverAndExits)
@@ -101,7 +95,7 @@ TEST_P(Startup, ASecondLaunchHandsOverAndExits)
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(process->state(), QProcess::Running);
     EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
-    quitWithCtrlQ();
+    session.quit(process);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,32 +48,18 @@ TickView expectedTick(Orientation o, const QRect &bounds, QPoint pointer)
 }
 
 // The rulers at their first places, grouped, the horizontal one in front and active.
-class Tracking : public testing::TestWithParam<WM>
+class Tracking : public LinometTest
 {
 protected:
-    Tracking()
-        : session(GetParam())
-    { }
     void SetUp() override
     {
         LINOMET_REQUIRE_X(session);
         session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n"_s);
-        process = session.launch();
-        h = session.waitForWindow(u"hRuler"_s);
-        v = session.waitForWindow(u"vRuler"_s);
-        ASSERT_FALSE(h.isEmpty());
-        ASSERT_FALSE(v.isEmpty());
-        ASSERT_TRUE(session.waitForFocus(h));
+        ASSERT_NO_FATAL_FAILURE(launchWithRulers());
         hBounds = session.bounds(h);
         vBounds = session.bounds(v);
     }
-    void TearDown() override
-    {
-        if (process && process->state() == QProcess::Running) {
-            process->terminate();
-            EXPECT_TRUE(session.waitForExit(process));
-        }
-    }
+    void TearDown() override { session.terminate(process); }
 
     void pointTo(QPoint at)
     {
@@ -108,10 +94,6 @@ protected:
         return shot;
     }
 
-    LinometSession session;
-    QProcess *process = nullptr;
-    QString h;
-    QString v;
     QRect hBounds;
     QRect vBounds;
 };
