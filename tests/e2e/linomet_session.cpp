@@ -168,6 +168,15 @@ void LinometTest::launchWithRulers()
     ASSERT_TRUE(session.waitForFocus(h));
 }
 
+void FirstPlacesTest::SetUp()
+{
+    LINOMET_REQUIRE_X(session);
+    session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n"_s);
+    ASSERT_NO_FATAL_FAILURE(launchWithRulers());
+    hBounds = session.bounds(h);
+    vBounds = session.bounds(v);
+}
+
 void GroupedRulersTest::SetUp()
 {
     LINOMET_REQUIRE_X(session);

@@ -74,6 +74,16 @@ protected:
     QString v;
 };
 
+// The rulers at their first places, grouped, the horizontal one in front, their bounds taken.
+class FirstPlacesTest : public LinometTest
+{
+protected:
+    void SetUp() override;
+
+    QRect hBounds;
+    QRect vBounds;
+};
+
 // The rulers at their first places, grouped, the horizontal one in front, as a user who has
 // run the program before finds them; linomet quits with ctrl+q after each test.
 class GroupedRulersTest : public LinometTest

@@ -33,16 +33,14 @@ std::string firstDifference(const QList<ScaleMark> &expected, const QList<ScaleM
 
 // Both rulers at their first places with the pointer far from them, so that no
 // interactive tick covers a scale; the horizontal ruler in front, grouped with the other.
-class Scales : public LinometTest
+class Scales : public FirstPlacesTest
 {
 protected:
     void SetUp() override
     {
-        LINOMET_REQUIRE_X(session);
-        session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n"_s);
-        ASSERT_NO_FATAL_FAILURE(launchWithRulers());
-        hBounds = session.bounds(h);
-        vBounds = session.bounds(v);
+        FirstPlacesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         session.x().run({ u"xdotool"_s, u"mousemove"_s, u"1100"_s, u"700"_s });
     }
 
@@ -66,9 +64,6 @@ protected:
         EXPECT_EQ(vFound, vExpected) << "vertical ruler in " << qPrintable(unit) << ", "
                                      << firstDifference(vExpected, vFound);
     }
-
-    QRect hBounds;
-    QRect vBounds;
 };
 
 TEST_P(Scales, EachUnitShortcutRedrawsBothGroupedScalesAndIsStored)

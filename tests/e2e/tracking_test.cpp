@@ -48,17 +48,9 @@ TickView expectedTick(Orientation o, const QRect &bounds, QPoint pointer)
 }
 
 // The rulers at their first places, grouped, the horizontal one in front and active.
-class Tracking : public LinometTest
+class Tracking : public FirstPlacesTest
 {
 protected:
-    void SetUp() override
-    {
-        LINOMET_REQUIRE_X(session);
-        session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT "\n"_s);
-        ASSERT_NO_FATAL_FAILURE(launchWithRulers());
-        hBounds = session.bounds(h);
-        vBounds = session.bounds(v);
-    }
     void TearDown() override { session.terminate(process); }
 
     void pointTo(QPoint at)
@@ -93,9 +85,6 @@ protected:
         EXPECT_EQ(vFound, vExpected) << "tick line of the vertical ruler";
         return shot;
     }
-
-    QRect hBounds;
-    QRect vBounds;
 };
 
 TEST_P(Tracking, TickAndReadOutFollowThePointerOutsideTheRulers)
