@@ -1,20 +1,26 @@
 #include "app/single_instance.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int connectTimeoutMs = 1000;
 constexpr int lockTimeoutMs = 5000;
-const QByteArray activateMessage = "activate\n"_ba;
+constexpr char activateMessage[] = "activate\n";
 
 QString socketPath()
 {
@@ -26,6 +32,42 @@ QString socketPath()
     return folder + u"/linomet-"_s + QString::number(getuid()) + u'-' + display;
 }
 
+// The socket's address; false when the path does not fit one.
+bool addressOf(const QByteArray &path, sockaddr_un &address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return true;
+}
+
+// Held while a launch decides whether it is the first; the kernel drops it with the
+// process, so a killed launch never leaves a stale lock behind.
+class LaunchLock
+{
+public:
+    explicit LaunchLock(const QByteArray &path)
+        : m_fd(::open(path.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600))
+    {
+        for (int waited = 0;
+             m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && waited < lockTimeoutMs;
+             waited += 10)
+            QThread::msleep(10);
+    }
+    ~LaunchLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    LaunchLock(const LaunchLock &) = delete;
+    LaunchLock &operator=(const LaunchLock &) = delete;
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent)
@@ -33,41 +75,65 @@ SingleInstance::SingleInstance(QObject *parent)
     , m_name(socketPath())
 { }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        ::unlink(QFile::encodeName(m_name).constData());
+    }
+}
 
 bool SingleInstance::handOverToRunning()
 {
-    // The lock keeps two launches at the same moment from both deciding to be the first;
-    // QLockFile removes a lock whose process has died.
-    QLockFile lock(m_name + u".lock"_s);
-    lock.tryLock(lockTimeoutMs);
-
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (socket.waitForConnected(connectTimeoutMs)) {
-        socket.write(activateMessage);
-        socket.waitForBytesWritten(connectTimeoutMs);
-        socket.disconnectFromServer();
-        return true;
-    }
-
-    // Nobody answered: a socket left behind by a killed process only blocks the name.
-    QLocalServer::removeServer(m_name);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_name)) {
-        qWarning("linomet: cannot listen on %s: %s", qPrintable(m_name),
-            qPrintable(m_server->errorString()));
+    const QByteArray path = QFile::encodeName(m_name);
+    sockaddr_un address;
+    if (!addressOf(path, address)) {
+        qWarning("linomet: %s is too long for a socket; not checking for another instance",
+            path.constData());
         return false;
     }
-    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *client = m_server->nextPendingConnection()) {
-            connect(client, &QLocalSocket::readyRead, this, [this, client] {
-                if (client->readAll().contains(activateMessage.trimmed()))
-                    Q_EMIT activationRequested();
-            });
-            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        }
-    });
+    const LaunchLock lock(path + ".lock");
+
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client >= 0
+        && ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+        [[maybe_unused]] const auto written
+            = ::write(client, activateMessage, sizeof activateMessage - 1);
+        ::close(client);
+        return true;
+    }
+    if (client >= 0)
+        ::close(client);
+
+    // Nobody answered: a socket left behind by a killed process only blocks the name.
+    ::unlink(path.constData());
+    m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const mode_t mask = ::umask(0077); // only this user may ask us to come forward
+    const bool listening = m_listener >= 0
+        && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::listen(m_listener, 8) == 0;
+    ::umask(mask);
+    if (!listening) {
+        qWarning("linomet: cannot listen on %s: %s", path.constData(), std::strerror(errno));
+        if (m_listener >= 0)
+            ::close(std::exchange(m_listener, -1));
+        return false;
+    }
+    m_notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptClients);
     return false;
+}
+
+void SingleInstance::acceptClients()
+{
+    for (int client; (client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        // A launch writes its request and closes at once; wait for it briefly.
+        char buffer[sizeof activateMessage] = {};
+        timeval timeout { 1, 0 };
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        const auto received = ::read(client, buffer, sizeof buffer - 1);
+        ::close(client);
+        if (received > 0 && std::strncmp(buffer, activateMessage, sizeof activateMessage - 1) == 0)
+            Q_EMIT activationRequested();
+    }
 }

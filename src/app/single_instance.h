@@ -3,12 +3,11 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLocalServer;
+class QSocketNotifier;
 
 // One Linomet per user and display: a second launch hands over to the first and exits, so
-// that two processes never overwrite each other's preferences.
+// that two processes never overwrite each other's preferences. A plain Unix socket does
+// it, so that start-up loads no network library.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -27,6 +26,9 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
+    void acceptClients();
+
     QString m_name;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
 };

@@ -98,6 +98,22 @@ TEST_P(Startup, ASecondLaunchHandsOverAndExits)
     session.quit(process);
 }
 
+TEST_P(Startup, LaunchesAtTheSameMomentLeaveOneProcess)
+{
+    QProcess *first = session.launch();
+    QProcess *second = session.launch();
+    EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
+    // Exactly one hands over and exits 0; the other keeps the rulers.
+    EXPECT_TRUE(session.waitForExit(first, 3000) || session.waitForExit(second, 3000));
+    const bool firstRuns = first->state() == QProcess::Running;
+    const bool secondRuns = second->state() == QProcess::Running;
+    EXPECT_NE(firstRuns, secondRuns);
+    QProcess *gone = firstRuns ? second : first;
+    EXPECT_EQ(gone->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(gone->exitCode(), 0);
+    session.quit(firstRuns ? first : second);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , Startup, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
