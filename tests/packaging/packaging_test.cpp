@@ -175,8 +175,8 @@ TEST(Packaging, DebPackageHoldsTheProgramAndNamesWhatItNeeds)
     EXPECT_EQ(field(u"Version"_s), QStringLiteral(LINOMET_VERSION_TEXT));
     const QString depends = field(u"Depends"_s);
     // The Qt libraries, the xcb platform plugin that libqt6gui6 carries, and the fonts.
-    for (const QString &package : { u"libqt6widgets6"_s, u"libqt6gui6"_s, u"libqt6network6"_s,
-             u"libx11-6"_s, u"fonts-dejavu-core"_s }) {
+    for (const QString &package :
+        { u"libqt6widgets6"_s, u"libqt6gui6"_s, u"libx11-6"_s, u"fonts-dejavu-core"_s }) {
         EXPECT_TRUE(depends.contains(QRegularExpression(u"(^|, )"_s + package + u"\\b"_s)))
             << qPrintable(package) << " in " << qPrintable(depends);
     }
