@@ -146,10 +146,16 @@ TEST_F(Tray, TheTrayMenuBringsBackARulerHiddenWithH)
     ASSERT_TRUE(session.waitUntilGone(u"hRuler"_s));
 
     // Right click: the whole menu. Its first menu is Ruler, whose first item is Horizontal.
+    // A freshly docked icon may miss the first click while the tray embeds it: click again
+    // until the menu opens.
     const qsizetype before = untitledWindows(x()).size();
-    x().run(
-        { u"xdotool"_s, u"mousemove"_s, u"--window"_s, icon, u"8"_s, u"8"_s, u"click"_s, u"3"_s });
-    ASSERT_TRUE(desktop::eventually([&] { return untitledWindows(x()).size() > before; }))
+    ASSERT_TRUE(desktop::eventually(
+        [&] {
+            x().run({ u"xdotool"_s, u"mousemove"_s, u"--window"_s, icon, u"8"_s, u"8"_s, u"click"_s,
+                u"3"_s });
+            return desktop::eventually([&] { return untitledWindows(x()).size() > before; }, 1000);
+        },
+        8000))
         << "no menu opened";
     x().run({ u"xdotool"_s, u"key"_s, u"--delay"_s, u"150"_s, u"Down"_s, u"Right"_s, u"Return"_s });
     EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
