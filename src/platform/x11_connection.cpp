@@ -58,7 +58,7 @@ void X11Connection::setInputFocus(WId window) const
     XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
 }
 
-std::optional<WId> X11Connection::parent(WId window) const
+std::optional<X11Connection::Tree> X11Connection::tree(WId window) const
 {
     X11ErrorTrap trap;
     Window root = None;
@@ -67,24 +67,22 @@ std::optional<WId> X11Connection::parent(WId window) const
     unsigned int count = 0;
     if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
         return std::nullopt;
+    Tree tree { parent, std::vector<WId>(children, children + count) };
     if (children)
         XFree(children);
-    return parent;
+    return tree;
+}
+
+std::optional<WId> X11Connection::parent(WId window) const
+{
+    const auto found = tree(window);
+    return found ? std::optional<WId>(found->parent) : std::nullopt;
 }
 
 std::vector<WId> X11Connection::children(WId window) const
 {
-    X11ErrorTrap trap;
-    Window root = None;
-    Window parent = None;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
-        return {};
-    std::vector<WId> result(children, children + count);
-    if (children)
-        XFree(children);
-    return result;
+    auto found = tree(window);
+    return found ? std::move(found->children) : std::vector<WId>();
 }
 
 std::optional<WId> X11Connection::windowManagerCheck() const

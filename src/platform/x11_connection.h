@@ -63,6 +63,14 @@ public:
     unsigned long nextRequest() const;
 
 private:
+    // One XQueryTree: the window's parent and its children, bottom to top.
+    struct Tree
+    {
+        WId parent;
+        std::vector<WId> children;
+    };
+    std::optional<Tree> tree(WId window) const;
+
     std::optional<std::vector<long>> cardinals(
         WId window, unsigned long property, unsigned long type) const;
 
