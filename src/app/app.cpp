@@ -2,6 +2,7 @@
 
 #include "app/application_cursor.h"
 #include "dialogs/alpha_dialog.h"
+#include "dialogs/conversion_settings.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/tips_window.h"
 #include "dialogs/unit_converter.h"
@@ -32,6 +33,7 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
     , m_prefs(std::make_unique<EasyPrefs>())
     , m_menu(std::make_unique<Menu>())
     , m_cursor(std::make_unique<ApplicationCursor>())
+    , m_conversion(std::make_unique<ConversionSettings>(*this))
 {
     m_menu->setApplicationTarget(this);
 
@@ -70,8 +72,9 @@ void App::Open()
     timerWindow();
     m_prefs->InitPrefFile(QString::fromLatin1(preferencesFileName));
     m_ppi = m_prefs->GetPrefDouble(u"ppi"_s, 72);
-    // Created hidden: opening it applies the saved pixels-per-inch choice.
-    tipsWindow();
+    // The saved choice may compute the value from the screen; the help window that shows
+    // the choice is created only when it is first asked for.
+    m_conversion->open();
 
     const bool ticksOn = m_prefs->GetPrefBoolean(u"ShowMousePosition"_s, true);
     m_menu->setChecked(u"OptionsShowMousePosition", ticksOn);

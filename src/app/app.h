@@ -17,6 +17,7 @@
 
 class AlphaDialog;
 class ApplicationCursor;
+class ConversionSettings;
 class EasyPrefs;
 class Menu;
 class Platform;
@@ -159,6 +160,8 @@ private:
     std::unique_ptr<EasyPrefs> m_prefs;
     std::unique_ptr<Menu> m_menu;
     std::unique_ptr<ApplicationCursor> m_cursor;
+    // The pixels-per-inch choice outlives the help window that shows it.
+    std::unique_ptr<ConversionSettings> m_conversion;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     QPointer<TimerWindow> m_timerWindow;
     QPointer<Ruler> m_hRuler;

@@ -13,7 +13,7 @@
 TipsWindow *App::tipsWindow()
 {
     if (!m_tipsWindow && !m_closing) {
-        m_tipsWindow = new TipsWindow(*this);
+        m_tipsWindow = new TipsWindow(*this, *m_conversion);
         m_tipsWindow->setAttribute(Qt::WA_DeleteOnClose);
         watch(m_tipsWindow);
         m_tipsWindow->Open();

@@ -33,14 +33,13 @@ constexpr int tabPanelTop = 14;
 
 } // namespace
 
-TipsWindow::TipsWindow(
-    DialogHost &host, const AboutLinks &links, ConversionSettings::ScreenReader screen)
+TipsWindow::TipsWindow(DialogHost &host, ConversionSettings &conversion, const AboutLinks &links)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_host(host)
     , m_links(links)
-    , m_conversion(host, std::move(screen))
+    , m_conversion(conversion)
 {
     setWindowTitle(tr("Linomet Help"));
     setObjectName(u"TipsWindow"_s);
@@ -77,7 +76,6 @@ void TipsWindow::Open()
     for (const QScreen *screen : QGuiApplication::screens())
         screens << screen->geometry();
     setGeometry(placeOnScreens(QRect(saved.topLeft(), windowSize), screens));
-    m_conversion.open();
 }
 
 void TipsWindow::storeSettings()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dialogs/about_links.h"
-#include "dialogs/conversion_settings.h"
 #include "menu/menu_target.h"
 
 #include <QWidget>
@@ -9,6 +8,7 @@
 #include <array>
 
 class ConversionPage;
+class ConversionSettings;
 class DialogHost;
 class QTabWidget;
 
@@ -26,12 +26,12 @@ public:
     static constexpr int AboutTab = 3;
     static constexpr QSize windowSize { 580, 320 };
 
-    explicit TipsWindow(DialogHost &host, const AboutLinks &links = AboutLinks::configured(),
-        ConversionSettings::ScreenReader screen = &ConversionSettings::primaryScreen);
+    // The conversion settings are opened already: the window shows and edits them.
+    TipsWindow(DialogHost &host, ConversionSettings &conversion,
+        const AboutLinks &links = AboutLinks::configured());
     ~TipsWindow() override;
 
-    // Restores the saved place and applies the saved pixels-per-inch choice; runs once,
-    // right after creation.
+    // Restores the saved place; runs once, right after creation.
     void Open();
     // Stores what closing stores, without closing.
     void storeSettings();
@@ -42,10 +42,6 @@ public:
     bool pageBuilt(int page) const;
 
     void CheckKeyListening();
-    void setPPI() { m_conversion.setPPI(); }
-    void CalculatePPIfromScreen() { m_conversion.CalculatePPIfromScreen(); }
-    double ScreenPPI() const { return m_conversion.ScreenPPI(); }
-    ConversionSettings &conversionSettings() { return m_conversion; }
 
     bool handleMenu(QStringView item) override;
     void enableMenuItems(Menu &menu) override;
@@ -65,7 +61,7 @@ private:
 
     DialogHost &m_host;
     AboutLinks m_links;
-    ConversionSettings m_conversion;
+    ConversionSettings &m_conversion;
     QTabWidget *TabPanel1 = nullptr;
     std::array<bool, 4> m_built {};
     ConversionPage *m_conversionPage = nullptr;

@@ -1,3 +1,4 @@
+#include "dialogs/conversion_settings.h"
 #include "dialogs/pitched_text.h"
 #include "dialogs/platform_words.h"
 #include "dialogs/ruler_features.h"
@@ -22,7 +23,7 @@ class HelpPages : public testing::Test
 protected:
     TipsWindow &shownOn(int page, const AboutLinks &links = AboutLinks::configured())
     {
-        tips = std::make_unique<TipsWindow>(host, links);
+        tips = std::make_unique<TipsWindow>(host, conversion, links);
         tips->Open();
         tips->setCurrentPage(page);
         host.showWindow(*tips);
@@ -40,6 +41,7 @@ protected:
     }
 
     FakeDialogHost host;
+    ConversionSettings conversion { host };
     std::unique_ptr<TipsWindow> tips;
 };
 

@@ -1,3 +1,4 @@
+#include "dialogs/conversion_settings.h"
 #include "dialogs/tips_window.h"
 #include "fake_dialog_host.h"
 
@@ -18,11 +19,15 @@ namespace {
 class TipsWindowTest : public testing::Test
 {
 protected:
-    TipsWindow &opened()
+    // A new window over the conversion settings, which are opened once, as the application
+    // opens them at its start.
+    TipsWindow &opened(ScreenFacts screen = { { 1280, 1024 }, 96 })
     {
-        tips = std::make_unique<TipsWindow>(host, AboutLinks::configured(), [] {
-            return ScreenFacts { { 1280, 1024 }, 96 };
-        });
+        if (!conversion) {
+            conversion = std::make_unique<ConversionSettings>(host, [screen] { return screen; });
+            conversion->open();
+        }
+        tips = std::make_unique<TipsWindow>(host, *conversion);
         tips->Open();
         return *tips;
     }
@@ -50,6 +55,7 @@ protected:
     }
 
     FakeDialogHost host;
+    std::unique_ptr<ConversionSettings> conversion;
     std::unique_ptr<TipsWindow> tips;
 };
 
@@ -228,10 +234,7 @@ TEST_F(TipsWindowTest, TheDiagonalFieldUpdatesItsLabelAtEveryKey)
 
 TEST_F(TipsWindowTest, TheReportedSizeChoiceIsDisabledWithAReasonWhenImplausible)
 {
-    tips = std::make_unique<TipsWindow>(host, AboutLinks::configured(), [] {
-        return ScreenFacts { { 1280, 1024 }, 12 };
-    });
-    tips->Open();
+    opened({ { 1280, 1024 }, 12 });
     shownOn(TipsWindow::UnitConversionTab);
     auto *reported = tips->findChild<QRadioButton *>(u"ppiRadioScreen"_s);
     ASSERT_TRUE(reported);
@@ -261,7 +264,7 @@ TEST_F(TipsWindowTest, ClosingStoresThePlaceAndTheFieldsAndANewWindowComesBackTh
     shownOn(TipsWindow::UnitConversionTab);
     tips->move(123, 145);
     const QRect place = tips->geometry();
-    tips->conversionSettings().setCustomText(u"110.5"_s);
+    conversion->setCustomText(u"110.5"_s);
     tips->close();
     EXPECT_EQ(host.prefs().GetPrefRect(u"TipsWindow"_s, {}), place);
     EXPECT_EQ(host.prefs().GetPrefString(u"customPPI"_s, {}), u"110.5"_s);
@@ -270,7 +273,10 @@ TEST_F(TipsWindowTest, ClosingStoresThePlaceAndTheFieldsAndANewWindowComesBackTh
     TipsWindow &again = opened();
     EXPECT_EQ(again.geometry().topLeft(), place.topLeft());
     EXPECT_EQ(again.currentPage(), TipsWindow::FeaturesTab);
-    EXPECT_EQ(again.conversionSettings().customText(), u"110.5"_s);
+    shownOn(TipsWindow::UnitConversionTab);
+    auto *field = tips->findChild<QLineEdit *>(u"ppiField"_s);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), u"110.5"_s);
 }
 
 TEST_F(TipsWindowTest, ASavedPlaceOnNoScreenComesBackOntoTheScreen)

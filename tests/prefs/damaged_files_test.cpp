@@ -149,32 +149,42 @@ TEST_F(FileFaultTest, KilledWriterLeavesAWholeFile)
 
     std::mt19937 random(5);
     std::uniform_int_distribution<int> killAfterUs(0, 60000);
-    int newFiles = 0;
     for (int round = 0; round < 25; ++round) {
+        // The child tells when its first write is done, so that every kill falls into a later
+        // write however slow the disk is, and the old generation must never come back.
+        int firstWritten[2];
+        ASSERT_EQ(pipe(firstWritten), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(firstWritten[0]);
             EasyPrefs prefs;
             prefs.InitPrefFileAt(file);
             for (int generation = 1;; generation = 3 - generation) {
                 fill(prefs, generation);
                 prefs.WritePrefsFile();
+                if (firstWritten[1] >= 0 && write(firstWritten[1], "w", 1) == 1) {
+                    close(firstWritten[1]);
+                    firstWritten[1] = -1;
+                }
             }
         }
+        close(firstWritten[1]);
+        char done = 0;
+        const bool wrote = read(firstWritten[0], &done, 1) == 1;
+        close(firstWritten[0]);
         usleep(killAfterUs(random));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(wrote) << "the writer ended before its first write";
 
         const QByteArray left = readFile(file);
         SCOPED_TRACE(testing::Message() << "round " << round << ", " << left.size() << " bytes");
-        const auto whole = std::find(std::begin(wholeFiles), std::end(wholeFiles), left);
-        ASSERT_NE(whole, std::end(wholeFiles));
-        newFiles += whole != std::begin(wholeFiles);
+        const auto whole = std::find(std::begin(wholeFiles) + 1, std::end(wholeFiles), left);
+        EXPECT_NE(whole, std::end(wholeFiles)) << "neither of the two generations written";
         writeFile(file, wholeFiles[0]);
     }
-    // Otherwise every kill came before the first write and the test proved nothing.
-    EXPECT_GT(newFiles, 0);
 }
 
 } // namespace
