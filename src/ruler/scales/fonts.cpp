@@ -5,9 +5,11 @@
 
 namespace {
 
-QFont fontOf(const QString &family, int pixelSize)
+// Whether a family is installed is asked once: each question goes through fontconfig's
+// substitution rules, and start-up would ask it for every label and scale.
+QFont fontOf(const QString &family, bool installed, int pixelSize)
 {
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QGuiApplication::font();
+    QFont font = installed ? QFont(family) : QGuiApplication::font();
     font.setPixelSize(pixelSize);
     // Not the desktop's hinting setting: glyphs snapped to the pixel grid the same way
     // everywhere keep 9-pixel numbers crisp and their widths the same on every desktop.
@@ -19,10 +21,14 @@ QFont fontOf(const QString &family, int pixelSize)
 
 QFont systemFont(int pixelSize)
 {
-    return fontOf(QStringLiteral("DejaVu Sans"), pixelSize);
+    static const QString family = QStringLiteral("DejaVu Sans");
+    static const bool installed = QFontDatabase::hasFamily(family);
+    return fontOf(family, installed, pixelSize);
 }
 
 QFont monacoFont(int pixelSize)
 {
-    return fontOf(QStringLiteral("DejaVu Sans Mono"), pixelSize);
+    static const QString family = QStringLiteral("DejaVu Sans Mono");
+    static const bool installed = QFontDatabase::hasFamily(family);
+    return fontOf(family, installed, pixelSize);
 }
