@@ -25,6 +25,10 @@ namespace {
 // kills the X server first loses at most these seconds.
 constexpr int autosaveDelayMs = 2000;
 
+// The tray icon is not what a start waits for: it connects to the session bus and draws
+// its pictures, which would hold back the rulers' first appearance.
+constexpr int trayIconDelayMs = 300;
+
 } // namespace
 
 App::App(std::unique_ptr<Platform> platform, QObject *parent)
@@ -81,7 +85,7 @@ void App::Open()
     m_showMousePosition = ticksOn;
     m_cursor->setCrossHair(ticksOn);
     restoreScreenOptions();
-    createTrayIcon();
+    QTimer::singleShot(trayIconDelayMs, this, &App::createTrayIcon);
 
     m_frontMost
         = m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler() : vRuler();

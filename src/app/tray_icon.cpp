@@ -29,7 +29,9 @@ void App::createTrayIcon()
 {
     // On X11 Qt puts the icon into a tray that starts after us; elsewhere a tray is there
     // from the start or never.
-    if (!QSystemTrayIcon::isSystemTrayAvailable() && QGuiApplication::platformName() != "xcb"_L1)
+    if (m_closing || m_trayIcon
+        || (!QSystemTrayIcon::isSystemTrayAvailable()
+            && QGuiApplication::platformName() != "xcb"_L1))
         return;
     m_trayIcon = std::make_unique<QSystemTrayIcon>(applicationIcon());
     m_trayIcon->setToolTip(u"Linomet"_s);

@@ -120,7 +120,8 @@ TEST_F(AppScreens, EachMonitorHasItsOwnMenuBarBand)
 // The tray's own menu is tested on a real X server with a tray; here none can ever appear.
 TEST_F(AppScreens, NoTrayNoTrayIcon)
 {
-    EXPECT_EQ(app->trayIcon(), nullptr);
+    // The icon comes a moment after the rulers; give it that moment.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return app->trayIcon() != nullptr; }, 1000));
 }
 
 } // namespace
