@@ -3,7 +3,8 @@
 #include "dialogs/tips_window.h"
 #include "ruler/picture_control.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -92,6 +93,23 @@ TEST_F(AppStartup, AKnownVersionShowsTheFrontRulerEvenIfStoredHidden)
         }
         app.reset();
     }
+}
+
+// The saved choice decides the value, whatever value was stored last, and the help window
+// that shows the choice waits until it is asked for.
+TEST_F(AppStartup, TheSavedPixelsPerInchChoiceAppliesWithoutAHelpWindow)
+{
+    writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "ppi", "72" },
+        { "ppiRadio", "ppiRadioCustom" }, { "customPPI", "144" } });
+    start();
+    EXPECT_EQ(app->ppi(), 144);
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), u"TipsWindow"_s);
+
+    app->showTipsPage(TipsWindow::UnitConversionTab);
+    auto *custom = app->tipsWindow()->findChild<QRadioButton *>(u"ppiRadioCustom"_s);
+    ASSERT_TRUE(custom);
+    EXPECT_TRUE(custom->isChecked());
 }
 
 TEST_F(AppStartup, ADamagedFrontmostValueMeansTheVerticalRuler)
