@@ -21,11 +21,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The typed length in pixels, read in the ruler's unit.
-double typedPixels(QStringView text, QStringView unit, double ppi)
+// The typed length in the window's pixels, read in the ruler's unit. A pixel scale that
+// counts device pixels has `pixelRatio` of them to each of the window's pixels.
+double typedPixels(QStringView text, QStringView unit, double ppi, double pixelRatio)
 {
     if (unit == units::Pixels)
-        return units::readNumber(text);
+        return units::readNumber(text) / pixelRatio;
     if (unit == units::Inches)
         return units::InchesToPixels(units::readNumber(text), ppi);
     if (unit == units::Picas)
@@ -37,9 +38,9 @@ double typedPixels(QStringView text, QStringView unit, double ppi)
 
 // The window side a typed length gives: a length of n pixels is a side of n - 1. Text that
 // is no number, and an unknown unit, give -1; a length beyond int is pinned to it first.
-qint64 typedSide(QStringView text, QStringView unit, double ppi)
+qint64 typedSide(QStringView text, QStringView unit, double ppi, double pixelRatio)
 {
-    return qint64(units::pinnedInt(typedPixels(text, unit, ppi))) - 1;
+    return qint64(units::pinnedInt(typedPixels(text, unit, ppi, pixelRatio))) - 1;
 }
 
 } // namespace
@@ -90,8 +91,8 @@ void SizeDialog::init()
 {
     UnitLabel->setText(m_units);
     if (units::isUnitName(m_units))
-        SizeField->setText(
-            units::Convert(units::numberText(m_rulerLength), units::Pixels, m_units, m_host.ppi()));
+        SizeField->setText(units::ConvertPixels(
+            units::pinnedInt(m_rulerLength), m_units, m_host.ppi(), pixelRatio()));
     SizeField->selectAll();
     m_host.showWindow(*this);
     SizeField->setFocus();
@@ -101,12 +102,18 @@ void SizeDialog::applyLength()
 {
     if (Ruler *ruler = m_rulerToSize) {
         const RulerDesign &design = ruler->design();
-        const qint64 side = std::clamp(typedSide(SizeField->text(), m_units, m_host.ppi()),
-            qint64(design.lengthOf(ruler->minimumSize())),
-            qint64(design.lengthOf(ruler->maximumSize())));
+        const qint64 side
+            = std::clamp(typedSide(SizeField->text(), m_units, m_host.ppi(), pixelRatio()),
+                qint64(design.lengthOf(ruler->minimumSize())),
+                qint64(design.lengthOf(ruler->maximumSize())));
         ruler->resize(design.withLength(ruler->size(), int(side)));
     }
     m_host.hideWindow(*this);
+}
+
+double SizeDialog::pixelRatio() const
+{
+    return m_rulerToSize ? m_rulerToSize->pixelRatio() : 1.0;
 }
 
 void SizeDialog::reject()

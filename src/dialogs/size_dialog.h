@@ -45,6 +45,8 @@ protected:
 
 private:
     void applyLength();
+    // Device pixels to each window pixel on the scale of the ruler being sized.
+    double pixelRatio() const;
 
     DialogHost &m_host;
     QPointer<Ruler> m_rulerToSize;

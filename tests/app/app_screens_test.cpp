@@ -1,9 +1,11 @@
 #include "app_fixture.h"
 #include "two_screens.h"
 
+#include "dialogs/size_dialog.h"
 #include "tracking/timer_window.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,6 +83,33 @@ TEST_F(AppScreens, DevicePixelsCountOnTheSharpScreenInTheReadOutAndTheCopy)
     EXPECT_TRUE(app->menu().isChecked(u"OptionsDevicePixels"));
     EXPECT_TRUE(app->hRuler()->devicePixels());
     EXPECT_TRUE(app->vRuler()->devicePixels());
+}
+
+// The length dialog speaks the pixels the scale counts.
+TEST_F(AppScreens, TheLengthDialogCountsDevicePixelsWhereTheScaleDoes)
+{
+    app->menu().route(u"OptionsDevicePixels");
+    const struct
+    {
+        Ruler *ruler;
+        const char *shown;
+        const char *typed;
+        QRect resized;
+    } cases[] = {
+        { app->hRuler(), "1200", "1000", { 1300, 100, 499, 39 } },
+        { app->vRuler(), "360", "300", { 20, 80, 39, 299 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ruler->title().toStdString());
+        c.ruler->OpenSizeDialog();
+        SizeDialog *dialog = app->sizeDialog();
+        auto *field = dialog->findChild<QLineEdit *>(u"SizeField"_s);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        field->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(c.ruler->geometry(), c.resized);
+    }
 }
 
 TEST_F(AppScreens, TheOptionsAreOfferedWhateverIsInFront)
