@@ -127,7 +127,7 @@ Menu::Menu(QObject *parent)
                 [this, action](bool checked) { trigger(action, checked); });
         }
         menu->addAction(action);
-        m_items.push_back({ action, name == alwaysEnabledItem });
+        m_items.push_back({ action, name, name == alwaysEnabledItem });
     }
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Menu::updateEnabling);
@@ -138,8 +138,8 @@ Menu::~Menu() = default;
 
 QAction *Menu::item(QStringView name) const
 {
-    const auto found = std::ranges::find_if(
-        m_items, [name](const Item &item) { return item.action->objectName() == name; });
+    const auto found
+        = std::ranges::find_if(m_items, [name](const Item &item) { return item.name == name; });
     return found == m_items.end() ? nullptr : found->action;
 }
 

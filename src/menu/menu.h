@@ -2,6 +2,7 @@
 
 #include "menu/menu_target.h"
 
+#include <QLatin1StringView>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -52,6 +53,7 @@ private:
     struct Item
     {
         QAction *action;
+        QLatin1StringView name; // the action's objectName, without copying it on each lookup
         bool alwaysEnabled;
     };
 
