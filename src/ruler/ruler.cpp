@@ -9,6 +9,7 @@
 #include "ruler/ruler_pointer.h"
 #include "ruler/scales/fonts.h"
 #include "ruler/screen_placement.h"
+#include "ruler/tick_line.h"
 #include "units/units.h"
 
 #include <QCloseEvent>
@@ -103,11 +104,7 @@ void Ruler::createControls()
         } else if (name == "mouseRect"_L1) {
             control = new ReadoutBox(parent);
         } else if (name == "mouseTick"_L1) {
-            control = new QWidget(parent);
-            control->setAutoFillBackground(true);
-            QPalette line = control->palette();
-            line.setColor(QPalette::Window, tickLineColor);
-            control->setPalette(line);
+            control = new TickLine(tickLineColor, parent);
         } else {
             control = new PictureControl(parent);
         }
