@@ -197,9 +197,22 @@ void Ruler::resizeEvent(QResizeEvent *event)
 void Ruler::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_pendingUnits.isEmpty())
-        CheckUnits(std::exchange(m_pendingUnits, {}));
     followScreen();
+    // Built once the window has gone to the window system, and before it is painted.
+    if (m_pictureDue)
+        QTimer::singleShot(0, this, [this] {
+            if (m_pictureDue)
+                putPictureOnCanvas();
+        });
+}
+
+void Ruler::paintEvent(QPaintEvent *event)
+{
+    // Painted before the picture was built, or painted into a picture while hidden: a
+    // ruler is never seen without its scale.
+    if (m_pictureDue)
+        putPictureOnCanvas();
+    QWidget::paintEvent(event);
 }
 
 // Over a ruler the read-out hides and the ruler's own cursor shows; away from it the

@@ -62,8 +62,8 @@ public:
     void UseCm();
     void CycleUnits();
     void CheckUnits(const QString &name);
-    // Forgets the unit and the pictures that depend on the pixels per inch; a visible ruler
-    // rebuilds the one it shows at once, a hidden one when it is shown again.
+    // Forgets the pictures that depend on the pixels per inch; a visible ruler rebuilds the
+    // one it shows at once, a hidden one when it is shown again.
     void refreshScales();
     int picturesBuilt() const { return m_picturesBuilt; }
     QImage scalePicture(const QString &unit) const;
@@ -97,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -112,9 +113,13 @@ private:
     void use(int unitIndex);
     void showTick(const TickView &view);
     bool buildPicture(int unitIndex);
+    // Puts the current unit's picture on the canvas, building it if needed: at once on a
+    // shown ruler, else once it is shown or painted.
+    void showPicture();
+    void putPictureOnCanvas();
     enum class StalePictures { Physical, Pixel, All };
-    // Forgets those pictures and the unit; a visible ruler rebuilds the one it shows at
-    // once, a hidden one when it is shown again.
+    // Forgets those pictures; a visible ruler rebuilds the one it shows at once, a hidden
+    // one when it is shown again.
     void forgetPictures(StalePictures stale);
     // Rebuilds the pictures when the screen's device pixel ratio is no longer theirs.
     void followScreen();
@@ -127,7 +132,7 @@ private:
     bool m_activatingOtherRuler = false;
     QTimer m_handOverExpiry;
     QString m_units;
-    QString m_pendingUnits; // unit to rebuild when a hidden ruler is shown again
+    bool m_pictureDue = false; // the canvas waits for the ruler to be shown
     std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu
     int m_picturesBuilt = 0;
     bool m_devicePixels = false;

@@ -94,11 +94,11 @@ void Ruler::use(int index)
 {
     const UnitRow &unit = unitTable[std::size_t(index)];
     if (m_units != unit.name) {
-        if (m_pictures[std::size_t(index)].isNull() && !buildPicture(index))
+        // A shown ruler keeps its unit when the new picture cannot be built.
+        if (isVisible() && m_pictures[std::size_t(index)].isNull() && !buildPicture(index))
             return;
-        m_pendingUnits.clear();
-        m_ticksCanvas->setImage(m_pictures[std::size_t(index)]);
         m_units = unit.name;
+        showPicture();
         m_unitLabel->setText(tr(unit.label ? unit.label : m_design.cmLabel));
         m_unitLabel->resize(
             QFontMetrics(m_unitLabel->font()).horizontalAdvance(m_unitLabel->text()) + 4,
@@ -119,19 +119,31 @@ void Ruler::refreshScales()
 
 void Ruler::forgetPictures(StalePictures stale)
 {
-    const QString previous = std::exchange(m_units, {});
     const std::size_t pixelScale = 0;
     for (std::size_t index = 0; index < m_pictures.size(); ++index) {
         const bool pixels = index == pixelScale;
         if (stale == StalePictures::All || pixels == (stale == StalePictures::Pixel))
             m_pictures[index] = {};
     }
-    if (previous.isEmpty()) {
-        // Not opened yet: the opening builds the picture.
-    } else if (isVisible()) {
-        CheckUnits(previous);
-        update();
-    } else {
-        m_pendingUnits = previous;
-    }
+    if (!m_units.isEmpty())
+        showPicture();
+}
+
+// A ruler that is not shown builds its picture only once it is: a ruler that stays hidden
+// never builds one, and at start-up the windows go to the window system first and the
+// scales are drawn while it maps them.
+void Ruler::showPicture()
+{
+    m_pictureDue = !isVisible();
+    if (!m_pictureDue)
+        putPictureOnCanvas();
+}
+
+void Ruler::putPictureOnCanvas()
+{
+    m_pictureDue = false;
+    const int index = unitIndex(m_units);
+    if (index < 0 || (m_pictures[std::size_t(index)].isNull() && !buildPicture(index)))
+        return;
+    m_ticksCanvas->setImage(m_pictures[std::size_t(index)]);
 }

@@ -38,6 +38,7 @@ TEST(FeaturesPictureOnEachScreen, IsTheRulerAtTheScreensOwnRatio)
         Ruler ruler(Orientation::Horizontal, host);
         ruler.setScreen(screen);
         ruler.open();
+        ruler.grab(); // a ruler not shown builds its picture when it is painted
         const QImage scale = ruler.scalePicture(u"pixels"_s).convertToFormat(picture.format());
         ASSERT_EQ(scale.devicePixelRatio(), ratio);
         const QPoint canvas = (rulerfeatures::rulerAt + QPoint(0, 10)) * ratio;

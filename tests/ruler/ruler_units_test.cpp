@@ -3,6 +3,7 @@
 #include "ruler/picture_control.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,15 @@ namespace {
 class RulerUnits : public testing::Test
 {
 protected:
-    void SetUp() override { host.makeRulers(); }
+    // Shown rulers, which build each unit's picture as it is chosen.
+    void SetUp() override
+    {
+        host.makeRulers();
+        host.h->show();
+        host.v->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(*host.h).isNull(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(*host.v).isNull(); }));
+    }
 
     QImage shown(const Ruler &ruler) const
     {
@@ -129,13 +138,41 @@ TEST_F(RulerUnits, RefreshRebuildsOnlyWhatDependsOnPixelsPerInch)
     // A hidden ruler rebuilds when it is shown again.
     host.v->UseCm();
     const int vBuilt = host.v->picturesBuilt();
+    host.v->QWidget::hide();
     host.v->refreshScales();
     EXPECT_EQ(host.v->picturesBuilt(), vBuilt);
     host.v->show();
     EXPECT_EQ(host.v->units(), u"cm"_s);
-    EXPECT_EQ(host.v->picturesBuilt(), vBuilt + 1);
-    host.h->QWidget::hide();
-    host.v->QWidget::hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.v->picturesBuilt() == vBuilt + 1; }));
+    EXPECT_EQ(shown(*host.v).cacheKey(), host.v->scalePicture(u"cm"_s).cacheKey());
+}
+
+// A ruler that is never shown never draws a scale; one that is shown, or painted into a
+// picture, has its scale before anything of it is seen.
+TEST(RulerPictures, AHiddenRulerBuildsItsPictureOnlyWhenShownOrPainted)
+{
+    FakeRulerHost host;
+    host.makeRulers();
+    host.h->UseInches();
+    host.h->CycleUnits();
+    EXPECT_EQ(host.h->units(), u"picas"_s);
+    EXPECT_EQ(host.h->picturesBuilt(), 0);
+
+    host.h->show();
+    const auto *canvas = host.h->findChild<PictureControl *>(u"ticksCanvas"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !canvas->image().isNull(); }));
+    EXPECT_EQ(host.h->picturesBuilt(), 1);
+    EXPECT_EQ(canvas->image().cacheKey(), host.h->scalePicture(u"picas"_s).cacheKey());
+
+    const QImage painted = host.v->grab().toImage();
+    EXPECT_EQ(host.v->picturesBuilt(), 1);
+    const QImage scale = host.v->scalePicture(host.v->units());
+    ASSERT_FALSE(scale.isNull());
+    // A stretch of the scale with marks and a number, and nothing else above it.
+    const QRect stretch(0, 120, scale.width(), 80);
+    const QPoint canvasAt = host.v->findChild<PictureControl *>(u"ticksCanvas"_s)->pos();
+    EXPECT_EQ(painted.copy(stretch.translated(canvasAt)).convertToFormat(QImage::Format_RGB32),
+        scale.copy(stretch).convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace
