@@ -13,6 +13,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The tick and read-out repaint a few small strips many times a second. Sent as plain
+    // images they cost less than through shared memory, which waits for the X server
+    // before each repaint of an area it sent last.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Linomet"_s);
