@@ -3,6 +3,7 @@
 #include "menu/menu_target.h"
 #include "ruler/ruler_design.h"
 #include "ruler/scales/interactive_tick.h"
+#include "ruler/scales/text_widths.h"
 
 #include <QImage>
 #include <QPointer>
@@ -147,5 +148,6 @@ private:
     QLabel *m_mouseLabel = nullptr;
     TickView m_tick;
     std::optional<TickInputs> m_tickInputs; // of the last tick, to skip an unchanged one
+    std::optional<TextWidths> m_readoutWidths; // in the ruler's font
     std::unique_ptr<RulerPointer> m_pointer; // last: it watches the controls above
 };

@@ -7,7 +7,6 @@
 #include "ruler/picture_control.h"
 #include "ruler/ruler_host.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,8 +43,9 @@ void Ruler::DrawInteractiveTick(QPoint globalPointer)
     if (m_tickInputs && sameInputs(*m_tickInputs, inputs))
         return;
     m_tickInputs = inputs;
-    const QFontMetrics metrics(font());
-    inputs.textWidth = [&](const QString &text) { return metrics.horizontalAdvance(text); };
+    if (!m_readoutWidths || m_readoutWidths->font() != font())
+        m_readoutWidths.emplace(font());
+    inputs.textWidth = [this](const QString &text) { return m_readoutWidths->width(text); };
     showTick(interactiveTick(inputs));
 }
 
