@@ -5,6 +5,7 @@
 #include "resources/cursors.h"
 #include "ruler/picture_control.h"
 #include "ruler/readout_box.h"
+#include "ruler/readout_text.h"
 #include "ruler/ruler_host.h"
 #include "ruler/ruler_pointer.h"
 #include "ruler/scales/fonts.h"
@@ -92,21 +93,25 @@ void Ruler::createControls()
             = place.parent.isEmpty() ? this : findChild<QWidget *>(place.parent.toString());
         QWidget *control = nullptr;
         const QString name = place.name.toString();
-        if (name == "UnitLabel"_L1 || name == "mouseLabel"_L1) {
+        if (name == "UnitLabel"_L1) {
             auto *label = new QLabel(parent);
-            label->setFont(systemFont(9));
-            QPalette text = label->palette();
-            text.setColor(QPalette::WindowText, labelColor);
-            label->setPalette(text);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             label->setTextFormat(Qt::PlainText);
             control = label;
+        } else if (name == "mouseLabel"_L1) {
+            control = new ReadoutText(parent);
         } else if (name == "mouseRect"_L1) {
             control = new ReadoutBox(parent);
         } else if (name == "mouseTick"_L1) {
             control = new TickLine(tickLineColor, parent);
         } else {
             control = new PictureControl(parent);
+        }
+        if (name == "UnitLabel"_L1 || name == "mouseLabel"_L1) {
+            control->setFont(systemFont(9));
+            QPalette text = control->palette();
+            text.setColor(QPalette::WindowText, labelColor);
+            control->setPalette(text);
         }
         control->setObjectName(name);
         control->setFocusPolicy(Qt::NoFocus);
@@ -121,7 +126,7 @@ void Ruler::createControls()
     m_unitLabel = findChild<QLabel *>(u"UnitLabel"_s);
     m_mouseTick = findChild<QWidget *>(u"mouseTick"_s);
     m_mouseRect = findChild<QWidget *>(u"mouseRect"_s);
-    m_mouseLabel = findChild<QLabel *>(u"mouseLabel"_s);
+    m_mouseLabel = findChild<ReadoutText *>(u"mouseLabel"_s);
 
     m_closeButton->setPicture(u"imgclosebutton"_s);
     m_closeButton->setToolTip(tr("Click to close"));

@@ -16,6 +16,7 @@
 
 class QLabel;
 class PictureControl;
+class ReadoutText;
 class RulerHost;
 class RulerPointer;
 
@@ -145,7 +146,7 @@ private:
     QLabel *m_unitLabel = nullptr;
     QWidget *m_mouseTick = nullptr;
     QWidget *m_mouseRect = nullptr;
-    QLabel *m_mouseLabel = nullptr;
+    ReadoutText *m_mouseLabel = nullptr;
     TickView m_tick;
     std::optional<TickInputs> m_tickInputs; // of the last tick, to skip an unchanged one
     std::optional<TextWidths> m_readoutWidths; // in the ruler's font

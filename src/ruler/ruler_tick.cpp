@@ -7,6 +7,8 @@
 #include "ruler/picture_control.h"
 #include "ruler/ruler_host.h"
 
+#include "ruler/readout_text.h"
+
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QStaticText>
+#include <QString>
+#include <QWidget>
+
+// The read-out's number, drawn where a plain label draws one line: at the left, centred
+// across its height. Each text is laid out once and remembered, since the same numbers
+// come back again and again while the pointer moves.
+class ReadoutText final : public QWidget
+{
+public:
+    // More distinct texts than a ruler shows in a while start the memory afresh.
+    static constexpr qsizetype maxRemembered = 1024;
+
+    explicit ReadoutText(QWidget *parent);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    const QStaticText &laidOut(const QString &text);
+
+    QString m_text;
+    QHash<QString, QStaticText> m_layouts;
+};

@@ -1,0 +1,59 @@
+#include "ruler/readout_text.h"
+#include "ruler/scales/fonts.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a widget draws over the ruler's face colour, without its own background.
+QImage drawn(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(QColor(0xFF, 0xFF, 0xB2));
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+void style(QWidget &widget)
+{
+    widget.setFont(systemFont(9));
+    QPalette text = widget.palette();
+    text.setColor(QPalette::WindowText, QColor(0x4C, 0x4C, 0x33));
+    widget.setPalette(text);
+}
+
+// The read-out looks exactly as a left-aligned, vertically centred label would, for new
+// texts and for texts it has shown before.
+TEST(ReadoutText, DrawsEachNumberAsALabelDoes)
+{
+    const QString texts[] = { QStringLiteral("1"), QStringLiteral("341"), QStringLiteral("4.75"),
+        QStringLiteral("12p5"), QStringLiteral("1023"), QStringLiteral("341") };
+    ReadoutText readout(nullptr);
+    QLabel label;
+    for (QWidget *widget : std::initializer_list<QWidget *> { &readout, &label })
+        style(*widget);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label.setTextFormat(Qt::PlainText);
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QSize size(QFontMetrics(systemFont(9)).horizontalAdvance(text) + 1, 12);
+        readout.resize(size);
+        label.resize(size);
+        readout.setText(text);
+        label.setText(text);
+        const QImage expected = drawn(label);
+        EXPECT_EQ(drawn(readout), expected);
+        int inked = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x)
+                inked += expected.pixel(x, y) != qRgb(0xFF, 0xFF, 0xB2);
+        }
+        EXPECT_GT(inked, 0) << "no text drawn to compare";
+    }
+}
+
+} // namespace
