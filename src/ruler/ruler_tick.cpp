@@ -5,9 +5,8 @@
 
 #include "menu/menu.h"
 #include "ruler/picture_control.h"
-#include "ruler/ruler_host.h"
-
 #include "ruler/readout_text.h"
+#include "ruler/ruler_host.h"
 
 #include <QLabel>
 
