@@ -5,8 +5,14 @@
 
 namespace {
 
-// Whether a family is installed is asked once: each question goes through fontconfig's
-// substitution rules, and start-up would ask it for every label and scale.
+// Whether a family is installed is asked once, by its exact name: QFontDatabase::hasFamily
+// would run fontconfig's substitution rules for it, which cost a millisecond at start-up
+// and can name a stand-in font as if ours were there.
+bool isInstalled(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 QFont fontOf(const QString &family, bool installed, int pixelSize)
 {
     QFont font = installed ? QFont(family) : QGuiApplication::font();
@@ -22,13 +28,13 @@ QFont fontOf(const QString &family, bool installed, int pixelSize)
 QFont systemFont(int pixelSize)
 {
     static const QString family = QStringLiteral("DejaVu Sans");
-    static const bool installed = QFontDatabase::hasFamily(family);
+    static const bool installed = isInstalled(family);
     return fontOf(family, installed, pixelSize);
 }
 
 QFont monacoFont(int pixelSize)
 {
     static const QString family = QStringLiteral("DejaVu Sans Mono");
-    static const bool installed = QFontDatabase::hasFamily(family);
+    static const bool installed = isInstalled(family);
     return fontOf(family, installed, pixelSize);
 }
