@@ -31,6 +31,16 @@ const QColor designFaceColor(0xFF, 0xFF, 0xB2);
 const QColor labelColor(0x4C, 0x4C, 0x33);
 const QColor tickLineColor(0x7F, 0x7F, 0x66);
 
+// The unit label and the read-out's number share their font and colour.
+QWidget *asText(QWidget *control)
+{
+    control->setFont(systemFont(9));
+    QPalette text = control->palette();
+    text.setColor(QPalette::WindowText, labelColor);
+    control->setPalette(text);
+    return control;
+}
+
 // The screens' areas on the desktop, the primary screen's first.
 QList<QRect> screenAreas()
 {
@@ -97,21 +107,15 @@ void Ruler::createControls()
             auto *label = new QLabel(parent);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             label->setTextFormat(Qt::PlainText);
-            control = label;
+            control = asText(label);
         } else if (name == "mouseLabel"_L1) {
-            control = new ReadoutText(parent);
+            control = asText(new ReadoutText(parent));
         } else if (name == "mouseRect"_L1) {
             control = new ReadoutBox(parent);
         } else if (name == "mouseTick"_L1) {
             control = new TickLine(tickLineColor, parent);
         } else {
             control = new PictureControl(parent);
-        }
-        if (name == "UnitLabel"_L1 || name == "mouseLabel"_L1) {
-            control->setFont(systemFont(9));
-            QPalette text = control->palette();
-            text.setColor(QPalette::WindowText, labelColor);
-            control->setPalette(text);
         }
         control->setObjectName(name);
         control->setFocusPolicy(Qt::NoFocus);

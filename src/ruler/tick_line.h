@@ -11,12 +11,8 @@
 // line one pixel wide is cheaper repainted than scrolled.
 class TickLine final : public QWidget
 {
-    Q_OBJECT
-
 public:
     explicit TickLine(QColor color, QWidget *parent = nullptr);
-
-    QColor color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

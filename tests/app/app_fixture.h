@@ -66,6 +66,16 @@ protected:
         QTest::qWait(20);
     }
 
+    // A later start of the version under test, the rulers not grouped, at their first places
+    // with the horizontal one in front.
+    void startUngrouped()
+    {
+        writePrefs(
+            { { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" } });
+        start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isActiveWindow(); }));
+    }
+
     QTemporaryDir configDir;
     FakePlatform *platform = nullptr;
     std::unique_ptr<App> app;

@@ -17,12 +17,9 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        writePrefs(
-            { { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" } });
-        start();
+        startUngrouped();
         h = app->hRuler();
         v = app->vRuler();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return h->isActiveWindow(); }));
     }
 
     // Typed to the ruler, as a key reaches its window.

@@ -12,10 +12,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        writePrefs(
-            { { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" } });
-        start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isActiveWindow(); }));
+        startUngrouped();
         timer = app->timerWindow();
         timer->stop(); // the test runs the ticks itself
     }

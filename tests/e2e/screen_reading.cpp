@@ -1,22 +1,17 @@
 #include "screen_reading.h"
 
+#include "readout_drawing.h"
 #include "resources/palette.h"
 #include "ruler/ruler_design.h"
-#include "ruler/scales/fonts.h"
 #include "x_session.h"
 
 #include <QFile>
-#include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace screen {
 
 namespace {
-
-// The colours the window design gives the interactive tick's line and its read-out box.
-constexpr QColor tickLineColor(0x7F, 0x7F, 0x66);
-constexpr QColor readOutFace(0xFF, 0xFF, 0xB2);
 
 // Screen point of the place `along` the ruler's axis, `inward` pixels in from the scale
 // edge.
@@ -82,7 +77,7 @@ QList<int> tickLines(const QImage &screen, const QRect &bounds, Orientation o)
     const int inward = depthOf(bounds, o) / 2;
     QList<int> found;
     for (int along = 0; along < lengthOf(bounds, o); ++along) {
-        if (at(screen, scalePoint(bounds, o, along, inward)) == tickLineColor)
+        if (at(screen, scalePoint(bounds, o, along, inward)) == readout::tickLineColor)
             found.append(along);
     }
     return found;
@@ -91,14 +86,7 @@ QList<int> tickLines(const QImage &screen, const QRect &bounds, Orientation o)
 int readOutDifference(
     const QImage &screen, const QRect &bounds, const QRect &label, const QString &text)
 {
-    QImage expected(label.size(), QImage::Format_RGB32);
-    expected.fill(readOutFace);
-    {
-        QPainter painter(&expected);
-        painter.setFont(systemFont(9));
-        painter.setPen(resources::palette::text);
-        painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
+    const QImage expected = readout::expectedText(label.size(), text);
     const QPoint origin = bounds.topLeft() + label.topLeft();
     int differing = 0;
     for (int y = 0; y < expected.height(); ++y) {

@@ -5,12 +5,10 @@
 #include "fake_ruler_host.h"
 #include "qt_print.h"
 
-#include "resources/palette.h"
-#include "ruler/scales/fonts.h"
+#include "readout_drawing.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -26,9 +24,6 @@ inline void PrintTo(const QPoint &point, std::ostream *out)
 }
 
 namespace {
-
-constexpr QColor tickLineColor(0x7F, 0x7F, 0x66);
-constexpr QColor readOutFace(0xFF, 0xFF, 0xB2);
 
 struct Move
 {
@@ -105,7 +100,7 @@ protected:
         QList<int> found;
         for (int along = 0; along < (h ? shot.width() : shot.height()); ++along) {
             const QPoint p = h ? QPoint(along, across) : QPoint(across, along);
-            if (shot.pixelColor(p) == tickLineColor)
+            if (shot.pixelColor(p) == readout::tickLineColor)
                 found.append(along);
         }
         return found;
@@ -114,14 +109,7 @@ protected:
     // Pixels at `label` that differ from the text drawn as the read-out draws it.
     static int textDifference(const QImage &shot, const QRect &label, const QString &text)
     {
-        QImage expected(label.size(), QImage::Format_RGB32);
-        expected.fill(readOutFace);
-        {
-            QPainter painter(&expected);
-            painter.setFont(systemFont(9));
-            painter.setPen(resources::palette::text);
-            painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-        }
+        const QImage expected = readout::expectedText(label.size(), text);
         int differing = 0;
         for (int y = 0; y < label.height(); ++y) {
             for (int x = 0; x < label.width(); ++x) {
