@@ -20,6 +20,11 @@ public:
     FocusOwner focusOwner() override;
     void hideKeepingFocus(QWindow *window) override;
     void bringToFront(QWindow *window) override;
+    QPoint pointerInDevicePixels() override { return qtPointerInDevicePixels(); }
+    QRect windowInDevicePixels(const QWindow &window) override
+    {
+        return qtWindowInDevicePixels(window);
+    }
     int menuBarBandHeight(const QScreen &screen) const override;
 
 protected:

@@ -2,6 +2,9 @@
 
 #include "platform/keyboard_snapshot.h"
 
+#include <QPoint>
+#include <QRect>
+
 #include <memory>
 
 class QScreen;
@@ -34,6 +37,14 @@ public:
     // older timestamp; so every Show of ours goes through here.
     virtual void bringToFront(QWindow *window) = 0;
 
+    // Where the pointer is on the desktop, in device pixels, as the window system reports
+    // it. QCursor::pos() gives logical pixels rounded to the nearest, so on a scaled screen
+    // it cannot tell the device pixels of one logical pixel apart and puts half of them in
+    // the next; devicepixels::toLogical() divides down without rounding.
+    virtual QPoint pointerInDevicePixels() = 0;
+    // The window's client area on the desktop in device pixels, as the window system has it.
+    virtual QRect windowInDevicePixels(const QWindow &window) = 0;
+
     // Height of the band at the top of that screen (monitor) that a panel or menu bar covers.
     virtual int menuBarBandHeight(const QScreen &screen) const = 0;
 
@@ -49,4 +60,8 @@ protected:
     // The top inset of the screen's available geometry (a top panel), 0 without one; on
     // macOS the menu bar's 22 pixels.
     static int standardMenuBarBandHeight(const QScreen &screen);
+
+    // From Qt's logical positions, where the window system tells nothing finer.
+    static QPoint qtPointerInDevicePixels();
+    static QRect qtWindowInDevicePixels(const QWindow &window);
 };

@@ -58,6 +58,37 @@ void X11Connection::setInputFocus(WId window) const
     XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
 }
 
+QPoint X11Connection::pointer() const
+{
+    Window root = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_display, m_root, &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    return QPoint(rootX, rootY);
+}
+
+std::optional<QRect> X11Connection::geometryOnRoot(WId window) const
+{
+    X11ErrorTrap trap;
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    Window child = None;
+    if (!XTranslateCoordinates(m_display, window, m_root, 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return QRect(x, y, int(width), int(height));
+}
+
 std::optional<X11Connection::Tree> X11Connection::tree(WId window) const
 {
     X11ErrorTrap trap;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QtGui/qwindowdefs.h>
 
 #include <bitset>
@@ -29,6 +31,11 @@ public:
     // Without a timestamp of our own (CurrentTime), so that the server never drops it as
     // older than the last focus change. Sent without waiting.
     void setInputFocus(WId window) const;
+
+    // The pointer's position on the root window, in the server's (device) pixels.
+    QPoint pointer() const;
+    // The window's inside, without its border, on the root window (two round trips).
+    std::optional<QRect> geometryOnRoot(WId window) const;
 
     std::optional<WId> parent(WId window) const;
     // Bottom of the stack first.

@@ -55,6 +55,7 @@ X11Platform::X11Platform(Display *display)
     : m_x(display)
     , m_classifier(m_x, QCoreApplication::applicationPid())
     , m_panelBands(m_x)
+    , m_windowPlaces(m_x)
 { }
 
 X11Platform::~X11Platform()
@@ -122,6 +123,21 @@ void X11Platform::bringToFront(QWindow *window)
     else
         m_x.setInputFocus(id);
     m_x.flush();
+}
+
+QPoint X11Platform::pointerInDevicePixels()
+{
+    return m_x.pointer();
+}
+
+QRect X11Platform::windowInDevicePixels(const QWindow &window)
+{
+    // A window Qt has not created on the server yet is only where Qt means to put it.
+    if (window.handle()) {
+        if (const std::optional<QRect> onServer = m_windowPlaces.geometry(window.winId()))
+            return *onServer;
+    }
+    return qtWindowInDevicePixels(window);
 }
 
 int X11Platform::menuBarBandHeight(const QScreen &screen) const

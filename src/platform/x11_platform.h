@@ -4,6 +4,7 @@
 #include "platform/x11_connection.h"
 #include "platform/x11_focus_classifier.h"
 #include "platform/x11_panel_bands.h"
+#include "platform/x11_window_places.h"
 
 #include <QSet>
 #include <QtGui/qwindowdefs.h>
@@ -21,6 +22,8 @@ public:
     FocusOwner focusOwner() override;
     void hideKeepingFocus(QWindow *window) override;
     void bringToFront(QWindow *window) override;
+    QPoint pointerInDevicePixels() override;
+    QRect windowInDevicePixels(const QWindow &window) override;
     // Also from the panels' struts: Qt reports no panel at all when there are several
     // monitors.
     int menuBarBandHeight(const QScreen &screen) const override;
@@ -38,6 +41,7 @@ private:
     X11Connection m_x;
     X11FocusClassifier m_classifier;
     X11PanelBands m_panelBands;
+    X11WindowPlaces m_windowPlaces;
     WId m_focusProxy = X11Connection::noWindow;
     WId m_lastFocus = X11Connection::noWindow;
     std::optional<FocusOwner> m_lastOwner;

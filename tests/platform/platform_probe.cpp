@@ -6,6 +6,7 @@
 #include "platform/x11_platform.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -50,6 +51,11 @@ QString keysText(const KeyboardSnapshot &keys)
     return down.isEmpty() ? u"-"_s : down.join(u' ');
 }
 
+QString pointText(QPoint point)
+{
+    return QString::number(point.x()) + u' ' + QString::number(point.y());
+}
+
 class Probe
 {
 public:
@@ -87,6 +93,10 @@ public:
         if (command == "band"_L1)
             return QString::number(
                 m_platform->menuBarBandHeight(*QGuiApplication::primaryScreen()));
+        if (command == "pointer"_L1)
+            return pointText(m_platform->pointerInDevicePixels());
+        if (command == "qtpointer"_L1)
+            return pointText(QCursor::pos());
         if (command == "active"_L1)
             return activeName();
         if (command == "poll"_L1)
@@ -107,6 +117,12 @@ public:
             window->hide();
         } else if (command == "keep"_L1) {
             m_platform->hideKeepingFocus(window->windowHandle());
+        } else if (command == "place"_L1) {
+            const QRect place = m_platform->windowInDevicePixels(*window->windowHandle());
+            return pointText(place.topLeft()) + u' ' + QString::number(place.width()) + u' '
+                + QString::number(place.height());
+        } else if (command == "move"_L1) {
+            window->move(line.section(u' ', 2, 2).toInt(), line.section(u' ', 3, 3).toInt());
         } else if (command == "front"_L1) {
             m_platform->bringToFront(window->windowHandle());
         } else {

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <optional>
+
 // A platform whose answers the test sets. Hiding and bringing to the front act on the
 // window as the real ones do, so that widget tests see the effect, and are recorded.
 class FakePlatform final : public Platform
@@ -33,12 +35,20 @@ public:
         window->requestActivate();
     }
 
+    QPoint pointerInDevicePixels() override { return pointer.value_or(qtPointerInDevicePixels()); }
+    QRect windowInDevicePixels(const QWindow &window) override
+    {
+        return qtWindowInDevicePixels(window);
+    }
+
     int menuBarBandHeight(const QScreen &screen) const override
     {
         return bands.value(screen.name(), band);
     }
 
     KeyboardSnapshot keys;
+    // The device pixel under the pointer, where it is not the one under QCursor::pos().
+    std::optional<QPoint> pointer;
     FocusOwner focus = FocusOwner::Ours;
     int band = 0;
     QHash<QString, int> bands; // by screen name, where it is not `band`
