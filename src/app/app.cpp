@@ -45,7 +45,7 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
     m_autosave.setInterval(autosaveDelayMs);
     connect(&m_autosave, &QTimer::timeout, this, &App::saveSettings);
     connect(m_prefs.get(), &EasyPrefs::changed, this, &App::settingsTouched);
-    for (QStringView mark : { u"OptionsShowMousePosition", u"OptionsGroupRulers" })
+    for (QStringView mark : { MenuItem::OptionsShowMousePosition, MenuItem::OptionsGroupRulers })
         connect(m_menu->item(mark), &QAction::toggled, this, &App::settingsTouched);
 
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -81,7 +81,7 @@ void App::Open()
     m_conversion->open();
 
     const bool ticksOn = m_prefs->GetPrefBoolean(u"ShowMousePosition"_s, true);
-    m_menu->setChecked(u"OptionsShowMousePosition", ticksOn);
+    m_menu->setChecked(MenuItem::OptionsShowMousePosition, ticksOn);
     m_showMousePosition = ticksOn;
     m_cursor->setCrossHair(ticksOn);
     restoreScreenOptions();
@@ -171,8 +171,9 @@ void App::storeSettings()
 {
     if (m_frontMost)
         m_prefs->SetPrefString(u"frontmost"_s, m_frontMost->title());
-    m_prefs->SetPrefBoolean(u"ShowMousePosition"_s, m_menu->isChecked(u"OptionsShowMousePosition"));
-    m_prefs->SetPrefBoolean(u"GroupRulers"_s, m_menu->isChecked(u"OptionsGroupRulers"));
+    m_prefs->SetPrefBoolean(
+        u"ShowMousePosition"_s, m_menu->isChecked(MenuItem::OptionsShowMousePosition));
+    m_prefs->SetPrefBoolean(u"GroupRulers"_s, m_menu->isChecked(MenuItem::OptionsGroupRulers));
     for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
         if (ruler)
             ruler->storeSettings();
@@ -286,14 +287,14 @@ void App::setCrossHairCursor(bool crossHair)
 
 void App::ToggleMousePosition()
 {
-    const bool on = !m_menu->isChecked(u"OptionsShowMousePosition");
-    m_menu->setChecked(u"OptionsShowMousePosition", on);
+    const bool on = !m_menu->isChecked(MenuItem::OptionsShowMousePosition);
+    m_menu->setChecked(MenuItem::OptionsShowMousePosition, on);
     m_cursor->setCrossHair(on);
 }
 
 void App::ReturnCursor()
 {
-    m_cursor->setCrossHair(m_menu->isChecked(u"OptionsShowMousePosition"));
+    m_cursor->setCrossHair(m_menu->isChecked(MenuItem::OptionsShowMousePosition));
 }
 
 void App::ToggleTab()
@@ -313,8 +314,10 @@ void App::ToggleTab()
 
 void App::SetUnitsMenu(const QString &units)
 {
-    static constexpr std::pair<QStringView, QStringView> items[] { { u"pixels", u"UnitsPixels" },
-        { u"inches", u"UnitsInches" }, { u"picas", u"UnitsPicas" }, { u"cm", u"UnitsCm" } };
+    static constexpr std::pair<QStringView, QStringView> items[] {
+        { u"pixels", MenuItem::UnitsPixels }, { u"inches", MenuItem::UnitsInches },
+        { u"picas", MenuItem::UnitsPicas }, { u"cm", MenuItem::UnitsCm }
+    };
     for (const auto &[unit, item] : items)
         m_menu->setChecked(item, unit == units);
 }

@@ -42,17 +42,17 @@ void App::showHelp()
 
 void App::handleDialogMenu(QStringView item)
 {
-    if (item == u"HelpTips")
+    if (item == MenuItem::HelpTips)
         showHelp();
-    else if (item == u"AppleAbout")
+    else if (item == MenuItem::AppleAbout)
         showTipsPage(TipsWindow::AboutTab);
-    else if (item == u"UnitsSettings")
+    else if (item == MenuItem::UnitsSettings)
         showTipsPage(TipsWindow::UnitConversionTab);
 }
 
 void App::enableDialogMenuItems(Menu &menu)
 {
-    for (QStringView item : { u"AppleAbout", u"UnitsSettings", u"HelpTips" })
+    for (QStringView item : { MenuItem::AppleAbout, MenuItem::UnitsSettings, MenuItem::HelpTips })
         menu.setEnabled(item);
 }
 

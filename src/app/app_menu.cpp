@@ -7,21 +7,21 @@
 
 bool App::handleMenu(QStringView item)
 {
-    if (item == u"RulerHorizontal")
+    if (item == MenuItem::RulerHorizontal)
         showWindow(*hRuler());
-    else if (item == u"RulerVertical")
+    else if (item == MenuItem::RulerVertical)
         showWindow(*vRuler());
-    else if (item == u"OptionsGroupRulers")
+    else if (item == MenuItem::OptionsGroupRulers)
         GroupRulers();
-    else if (item == u"OptionsShowMousePosition")
+    else if (item == MenuItem::OptionsShowMousePosition)
         ToggleMousePosition();
-    else if (item == u"FileQuit")
+    else if (item == MenuItem::FileQuit)
         quit();
-    else if (item == u"EditCopy")
+    else if (item == MenuItem::EditCopy)
         copyMeasurement();
-    else if (item == u"UnitsUnitConverter")
+    else if (item == MenuItem::UnitsUnitConverter)
         showUnitConverter();
-    else if (item == u"OptionsRulersOnTop" || item == u"OptionsDevicePixels")
+    else if (item == MenuItem::OptionsRulersOnTop || item == MenuItem::OptionsDevicePixels)
         toggleScreenOption(item);
     else
         handleDialogMenu(item);
@@ -31,8 +31,9 @@ bool App::handleMenu(QStringView item)
 void App::enableMenuItems(Menu &menu)
 {
     for (QStringView item :
-        { u"RulerHorizontal", u"RulerVertical", u"UnitsUnitConverter", u"OptionsShowMousePosition",
-            u"OptionsGroupRulers", u"OptionsRulersOnTop", u"OptionsDevicePixels" })
+        { MenuItem::RulerHorizontal, MenuItem::RulerVertical, MenuItem::UnitsUnitConverter,
+            MenuItem::OptionsShowMousePosition, MenuItem::OptionsGroupRulers,
+            MenuItem::OptionsRulersOnTop, MenuItem::OptionsDevicePixels })
         menu.setEnabled(item);
     enableDialogMenuItems(menu);
 }

@@ -9,7 +9,7 @@
 
 void App::GroupRulers()
 {
-    const bool grouped = !m_menu->isChecked(u"OptionsGroupRulers");
+    const bool grouped = !m_menu->isChecked(MenuItem::OptionsGroupRulers);
     setGrouped(grouped);
     // The partner comes forward with the front ruler, now that they belong together.
     if (grouped)
@@ -18,7 +18,7 @@ void App::GroupRulers()
 
 void App::setGrouped(bool grouped)
 {
-    m_menu->setChecked(u"OptionsGroupRulers", grouped);
+    m_menu->setChecked(MenuItem::OptionsGroupRulers, grouped);
     for (Ruler *ruler : { hRuler(), vRuler() }) {
         ruler->showGrouping(grouped);
         ruler->update();

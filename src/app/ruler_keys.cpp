@@ -12,7 +12,7 @@
 void App::MoveRuler(Ruler &ruler, const QKeyEvent &event)
 {
     const int step = event.modifiers() & Qt::ShiftModifier ? 10 : 1;
-    Ruler *partner = m_menu->isChecked(u"OptionsGroupRulers") ? ruler.otherRuler() : nullptr;
+    Ruler *partner = m_menu->isChecked(MenuItem::OptionsGroupRulers) ? ruler.otherRuler() : nullptr;
     const RulerKey key = rulerKey(event);
     switch (key.command) {
     case RulerCommand::None:

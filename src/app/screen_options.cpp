@@ -23,8 +23,8 @@ struct ScreenOption
 // Both are off by default: a ruler that covers every other window, or reads twice the
 // numbers the windows are placed in, is not what a first start should show.
 constexpr std::array<ScreenOption, 2> screenOptions { {
-    { u"OptionsRulersOnTop", u"RulersOnTop" },
-    { u"OptionsDevicePixels", u"DevicePixels" },
+    { MenuItem::OptionsRulersOnTop, u"RulersOnTop" },
+    { MenuItem::OptionsDevicePixels, u"DevicePixels" },
 } };
 
 } // namespace
@@ -37,8 +37,8 @@ void App::restoreScreenOptions()
 
 void App::applyScreenOptions(Ruler &ruler) const
 {
-    ruler.setStaysOnTop(m_menu->isChecked(u"OptionsRulersOnTop"));
-    ruler.setDevicePixels(m_menu->isChecked(u"OptionsDevicePixels"));
+    ruler.setStaysOnTop(m_menu->isChecked(MenuItem::OptionsRulersOnTop));
+    ruler.setDevicePixels(m_menu->isChecked(MenuItem::OptionsDevicePixels));
 }
 
 void App::toggleScreenOption(QStringView item)

@@ -102,7 +102,7 @@ void AlphaDialog::ChangeAlpha(int a)
     if (!ruler)
         return;
     Ruler *other = ruler->otherRuler();
-    if (m_host.menu().isChecked(u"OptionsGroupRulers") && other) {
+    if (m_host.menu().isChecked(MenuItem::OptionsGroupRulers) && other) {
         const bool horizontalFirst = ruler->orientation() == Orientation::Horizontal;
         (horizontalFirst ? ruler : other)->SetAlpha(a);
         (horizontalFirst ? other : ruler)->SetAlpha(a);
@@ -139,7 +139,7 @@ void AlphaDialog::keyPressEvent(QKeyEvent *event)
 
 bool AlphaDialog::handleMenu(QStringView item)
 {
-    if (item != u"OptionsGroupRulers")
+    if (item != MenuItem::OptionsGroupRulers)
         return false;
     // Rulers grouped just now both take the dialog's value.
     m_host.GroupRulers();
@@ -149,5 +149,5 @@ bool AlphaDialog::handleMenu(QStringView item)
 
 void AlphaDialog::enableMenuItems(Menu &menu)
 {
-    menu.setEnabled(u"OptionsGroupRulers");
+    menu.setEnabled(MenuItem::OptionsGroupRulers);
 }

@@ -30,7 +30,7 @@ bool DialogEvents::eventFilter(QObject *, QEvent *event)
         m_host.setCrossHairCursor(false);
         break;
     case QEvent::Leave:
-        m_host.setCrossHairCursor(m_host.menu().isChecked(u"OptionsShowMousePosition"));
+        m_host.setCrossHairCursor(m_host.menu().isChecked(MenuItem::OptionsShowMousePosition));
         break;
     default:
         break;

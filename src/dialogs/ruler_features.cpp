@@ -72,7 +72,7 @@ QImage render(QScreen *screen)
     if (screen)
         ruler.setScreen(screen);
     ruler.open();
-    host.menu().setChecked(u"OptionsShowMousePosition", true);
+    host.menu().setChecked(MenuItem::OptionsShowMousePosition, true);
     ruler.showGrouping(true);
     ruler.resize(rulerLength, ruler.height());
     ruler.DrawInteractiveTick(ruler.geometry().topLeft() + QPoint(tickAt, ruler.height() / 2));

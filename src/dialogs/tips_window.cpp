@@ -199,12 +199,12 @@ void TipsWindow::leaveEvent(QEvent *event)
 
 bool TipsWindow::handleMenu(QStringView item)
 {
-    if (item == u"RulerClose")
+    if (item == MenuItem::RulerClose)
         m_host.hideWindow(*this);
     return false;
 }
 
 void TipsWindow::enableMenuItems(Menu &menu)
 {
-    menu.setEnabled(u"RulerClose");
+    menu.setEnabled(MenuItem::RulerClose);
 }

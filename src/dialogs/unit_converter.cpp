@@ -136,7 +136,7 @@ bool UnitConverter::handleMenu(QStringView item)
 {
     // Closed, not only hidden, so that its place is stored; hidden first, so that the keyboard
     // focus stays with the application. The application has nothing to add.
-    if (item == u"RulerClose") {
+    if (item == MenuItem::RulerClose) {
         m_host.hideWindow(*this);
         close();
     }
@@ -145,5 +145,5 @@ bool UnitConverter::handleMenu(QStringView item)
 
 void UnitConverter::enableMenuItems(Menu &menu)
 {
-    menu.setEnabled(u"RulerClose");
+    menu.setEnabled(MenuItem::RulerClose);
 }

@@ -1,5 +1,7 @@
 #include "menu/menu.h"
 
+#include "menu/menu_items.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -19,7 +21,7 @@ enum class Kind { Menu, Item, Checkable, Separator };
 struct Entry
 {
     Kind kind;
-    const char *name;
+    QStringView name;
     const char *caption = nullptr;
     const char *shortcut = ""; // portable text
     QAction::MenuRole role = QAction::NoRole;
@@ -30,58 +32,63 @@ struct Entry
 // Ctrl+? is typed as Ctrl+Shift+/ on most layouts; the xcb key mapper matches that against
 // Ctrl+? because Shift is needed to produce the question mark.
 const Entry menuTable[] = {
-    { Kind::Menu, "UntitledMenu8", QT_TRANSLATE_NOOP("Menu", "Ruler") },
-    { Kind::Item, "RulerHorizontal", QT_TRANSLATE_NOOP("Menu", "Horizontal"), "Ctrl+1" },
-    { Kind::Item, "RulerVertical", QT_TRANSLATE_NOOP("Menu", "Vertical"), "Ctrl+2" },
-    { Kind::Separator, "UntitledMenu10" },
-    { Kind::Item, "RulerTransparency", QT_TRANSLATE_NOOP("Menu", "Change Transparency…"),
+    { Kind::Menu, u"UntitledMenu8", QT_TRANSLATE_NOOP("Menu", "Ruler") },
+    { Kind::Item, MenuItem::RulerHorizontal, QT_TRANSLATE_NOOP("Menu", "Horizontal"), "Ctrl+1" },
+    { Kind::Item, MenuItem::RulerVertical, QT_TRANSLATE_NOOP("Menu", "Vertical"), "Ctrl+2" },
+    { Kind::Separator, u"UntitledMenu10" },
+    { Kind::Item, MenuItem::RulerTransparency, QT_TRANSLATE_NOOP("Menu", "Change Transparency…"),
         "Ctrl+K" },
-    { Kind::Item, "RulerChangeLength", QT_TRANSLATE_NOOP("Menu", "Change Ruler Length…"),
+    { Kind::Item, MenuItem::RulerChangeLength, QT_TRANSLATE_NOOP("Menu", "Change Ruler Length…"),
         "Ctrl+L" },
-    { Kind::Separator, "UntitledMenu9" },
-    { Kind::Item, "RulerClose", QT_TRANSLATE_NOOP("Menu", "Close Window"), "Ctrl+W" },
-    { Kind::Item, "FileQuit", QT_TRANSLATE_NOOP("Menu", "Quit Linomet"), "Ctrl+Q",
+    { Kind::Separator, u"UntitledMenu9" },
+    { Kind::Item, MenuItem::RulerClose, QT_TRANSLATE_NOOP("Menu", "Close Window"), "Ctrl+W" },
+    { Kind::Item, MenuItem::FileQuit, QT_TRANSLATE_NOOP("Menu", "Quit Linomet"), "Ctrl+Q",
         QAction::QuitRole },
 
-    { Kind::Menu, "UntitledMenu6", QT_TRANSLATE_NOOP("Menu", "Edit") },
-    { Kind::Item, "EditUndo", QT_TRANSLATE_NOOP("Menu", "Undo"), "Ctrl+Z" },
-    { Kind::Separator, "UntitledMenu7" },
-    { Kind::Item, "EditCut", QT_TRANSLATE_NOOP("Menu", "Cut"), "Ctrl+X" },
-    { Kind::Item, "EditCopy", QT_TRANSLATE_NOOP("Menu", "Copy Measurement"), "Ctrl+C" },
-    { Kind::Item, "EditPaste", QT_TRANSLATE_NOOP("Menu", "Paste"), "Ctrl+V" },
-    { Kind::Item, "EditClear", QT_TRANSLATE_NOOP("Menu", "Clear") },
+    { Kind::Menu, u"UntitledMenu6", QT_TRANSLATE_NOOP("Menu", "Edit") },
+    { Kind::Item, MenuItem::EditUndo, QT_TRANSLATE_NOOP("Menu", "Undo"), "Ctrl+Z" },
+    { Kind::Separator, u"UntitledMenu7" },
+    { Kind::Item, MenuItem::EditCut, QT_TRANSLATE_NOOP("Menu", "Cut"), "Ctrl+X" },
+    { Kind::Item, MenuItem::EditCopy, QT_TRANSLATE_NOOP("Menu", "Copy Measurement"), "Ctrl+C" },
+    { Kind::Item, MenuItem::EditPaste, QT_TRANSLATE_NOOP("Menu", "Paste"), "Ctrl+V" },
+    { Kind::Item, MenuItem::EditClear, QT_TRANSLATE_NOOP("Menu", "Clear") },
 
-    { Kind::Menu, "UntitledMenu3", QT_TRANSLATE_NOOP("Menu", "Units") },
-    { Kind::Checkable, "UnitsPixels", QT_TRANSLATE_NOOP("Menu", "Pixels"), "Ctrl+Shift+P" },
-    { Kind::Checkable, "UnitsInches", QT_TRANSLATE_NOOP("Menu", "Inches"), "Ctrl+Shift+I" },
-    { Kind::Checkable, "UnitsPicas", QT_TRANSLATE_NOOP("Menu", "Picas"), "Ctrl+Shift+K" },
-    { Kind::Checkable, "UnitsCm", QT_TRANSLATE_NOOP("Menu", "Centimeters"), "Ctrl+Shift+C" },
-    { Kind::Separator, "UntitledMenu5" },
-    { Kind::Item, "UnitsCycleUnits", QT_TRANSLATE_NOOP("Menu", "Cycle Units"), "Ctrl+U" },
-    { Kind::Separator, "UntitledMenu4" },
-    { Kind::Item, "UnitsSettings", QT_TRANSLATE_NOOP("Menu", "Conversion Settings…"), "Ctrl+;" },
-    { Kind::Item, "UnitsUnitConverter", QT_TRANSLATE_NOOP("Menu", "Unit Converter…") },
+    { Kind::Menu, u"UntitledMenu3", QT_TRANSLATE_NOOP("Menu", "Units") },
+    { Kind::Checkable, MenuItem::UnitsPixels, QT_TRANSLATE_NOOP("Menu", "Pixels"), "Ctrl+Shift+P" },
+    { Kind::Checkable, MenuItem::UnitsInches, QT_TRANSLATE_NOOP("Menu", "Inches"), "Ctrl+Shift+I" },
+    { Kind::Checkable, MenuItem::UnitsPicas, QT_TRANSLATE_NOOP("Menu", "Picas"), "Ctrl+Shift+K" },
+    { Kind::Checkable, MenuItem::UnitsCm, QT_TRANSLATE_NOOP("Menu", "Centimeters"),
+        "Ctrl+Shift+C" },
+    { Kind::Separator, u"UntitledMenu5" },
+    { Kind::Item, MenuItem::UnitsCycleUnits, QT_TRANSLATE_NOOP("Menu", "Cycle Units"), "Ctrl+U" },
+    { Kind::Separator, u"UntitledMenu4" },
+    { Kind::Item, MenuItem::UnitsSettings, QT_TRANSLATE_NOOP("Menu", "Conversion Settings…"),
+        "Ctrl+;" },
+    { Kind::Item, MenuItem::UnitsUnitConverter, QT_TRANSLATE_NOOP("Menu", "Unit Converter…") },
 
-    { Kind::Menu, "UntitledMenu1", QT_TRANSLATE_NOOP("Menu", "Options") },
-    { Kind::Checkable, "OptionsShowMousePosition",
+    { Kind::Menu, u"UntitledMenu1", QT_TRANSLATE_NOOP("Menu", "Options") },
+    { Kind::Checkable, MenuItem::OptionsShowMousePosition,
         QT_TRANSLATE_NOOP("Menu", "Show Interactive Tick Marks"), "Ctrl+T" },
-    { Kind::Checkable, "OptionsGroupRulers", QT_TRANSLATE_NOOP("Menu", "Group Rulers"), "Ctrl+G" },
-    { Kind::Separator, "UntitledMenu2" },
-    { Kind::Item, "OptionsAlignRulers", QT_TRANSLATE_NOOP("Menu", "Align Rulers at Mouse Location"),
-        "Ctrl+O" },
-    { Kind::Separator, "UntitledMenu13" },
-    { Kind::Checkable, "OptionsRulersOnTop", QT_TRANSLATE_NOOP("Menu", "Keep Rulers on Top") },
-    { Kind::Checkable, "OptionsDevicePixels", QT_TRANSLATE_NOOP("Menu", "Measure Device Pixels") },
+    { Kind::Checkable, MenuItem::OptionsGroupRulers, QT_TRANSLATE_NOOP("Menu", "Group Rulers"),
+        "Ctrl+G" },
+    { Kind::Separator, u"UntitledMenu2" },
+    { Kind::Item, MenuItem::OptionsAlignRulers,
+        QT_TRANSLATE_NOOP("Menu", "Align Rulers at Mouse Location"), "Ctrl+O" },
+    { Kind::Separator, u"UntitledMenu13" },
+    { Kind::Checkable, MenuItem::OptionsRulersOnTop,
+        QT_TRANSLATE_NOOP("Menu", "Keep Rulers on Top") },
+    { Kind::Checkable, MenuItem::OptionsDevicePixels,
+        QT_TRANSLATE_NOOP("Menu", "Measure Device Pixels") },
 
-    { Kind::Menu, "UntitledMenu0", QT_TRANSLATE_NOOP("Menu", "Help ") },
-    { Kind::Item, "HelpTips", QT_TRANSLATE_NOOP("Menu", "Linomet Help…"), "Ctrl+?" },
-    { Kind::Item, "AppleAbout", QT_TRANSLATE_NOOP("Menu", "About Linomet…"), "",
+    { Kind::Menu, u"UntitledMenu0", QT_TRANSLATE_NOOP("Menu", "Help ") },
+    { Kind::Item, MenuItem::HelpTips, QT_TRANSLATE_NOOP("Menu", "Linomet Help…"), "Ctrl+?" },
+    { Kind::Item, MenuItem::AppleAbout, QT_TRANSLATE_NOOP("Menu", "About Linomet…"), "",
         QAction::AboutRole },
-    { Kind::Separator, "UntitledMenu12" },
+    { Kind::Separator, u"UntitledMenu12" },
 };
 
 // Quitting must stay possible whatever window is in front.
-constexpr QLatin1StringView alwaysEnabledItem("FileQuit");
+constexpr QStringView alwaysEnabledItem = MenuItem::FileQuit;
 
 // The context menu opens at the pointer when it is over the window. A request from the
 // keyboard may come with the pointer anywhere on the screen: the menu then opens at the
@@ -104,7 +111,7 @@ Menu::Menu(QObject *parent)
 
     QMenu *menu = nullptr;
     for (const Entry &entry : menuTable) {
-        const QLatin1StringView name(entry.name);
+        const QStringView name = entry.name;
         if (entry.kind == Kind::Menu) {
             menu = m_contextMenu->addMenu(tr(entry.caption));
             menu->setObjectName(name);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "menu/menu_items.h"
 #include "menu/menu_target.h"
 
-#include <QLatin1StringView>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -53,7 +53,7 @@ private:
     struct Item
     {
         QAction *action;
-        QLatin1StringView name; // the action's objectName, without copying it on each lookup
+        QStringView name; // the action's objectName, without copying it on each lookup
         bool alwaysEnabled;
     };
 

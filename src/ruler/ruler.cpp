@@ -244,7 +244,7 @@ void Ruler::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     if (!m_host.resizing())
         m_host.setShowMousePosition(true);
-    m_host.setCrossHairCursor(m_host.menu().isChecked(u"OptionsShowMousePosition"));
+    m_host.setCrossHairCursor(m_host.menu().isChecked(MenuItem::OptionsShowMousePosition));
 }
 
 bool Ruler::focusNextPrevChild(bool)

@@ -38,7 +38,8 @@ void Ruler::CheckLayering()
         FinishActivate();
     } else if (other && other->activatingOtherRuler()) {
         m_host.showWindow(*other);
-    } else if (other && other->isVisible() && m_host.menu().isChecked(u"OptionsGroupRulers")) {
+    } else if (other && other->isVisible()
+        && m_host.menu().isChecked(MenuItem::OptionsGroupRulers)) {
         setActivatingOtherRuler(true);
         m_host.showWindow(*other);
     } else {
@@ -67,7 +68,7 @@ void Ruler::Deactivate()
             m_host.setCrossHairCursor(false);
             m_host.setShowMousePosition(false);
         } else {
-            m_host.setCrossHairCursor(m_host.menu().isChecked(u"OptionsShowMousePosition"));
+            m_host.setCrossHairCursor(m_host.menu().isChecked(MenuItem::OptionsShowMousePosition));
         }
         m_closeButton->setPicture(u"imgclosebuttondeactivated"_s);
         // isHidden(), not isVisible(): hiding the active window deactivates it before Qt

@@ -20,34 +20,34 @@ bool Ruler::handleMenu(QStringView item)
         m_host.hideWindow(*this);
         return true;
     }
-    if (item == u"RulerClose") {
+    if (item == MenuItem::RulerClose) {
         m_host.hideWindow(*this);
         return false;
     }
-    if (item == u"RulerChangeLength") {
+    if (item == MenuItem::RulerChangeLength) {
         OpenSizeDialog();
         return false;
     }
-    if (item == u"RulerTransparency") {
+    if (item == MenuItem::RulerTransparency) {
         m_host.openAlphaDialog(*this);
         return false;
     }
-    if (item == u"OptionsAlignRulers") {
+    if (item == MenuItem::OptionsAlignRulers) {
         // Both rulers, grouped or not; a partner that had been hidden comes up behind this one.
         m_host.MoveZeroPoint(*this);
         if (m_otherRuler && !m_host.MoveZeroPoint(*m_otherRuler))
             m_host.showWindow(*this);
         return false;
     }
-    static constexpr std::array<QStringView, 4> unitItems { u"UnitsPixels", u"UnitsInches",
-        u"UnitsPicas", u"UnitsCm" };
+    static constexpr std::array<QStringView, 4> unitItems { MenuItem::UnitsPixels,
+        MenuItem::UnitsInches, MenuItem::UnitsPicas, MenuItem::UnitsCm };
     for (std::size_t i = 0; i < unitItems.size(); ++i) {
         if (item == unitItems[i]) {
             use(int(i));
             return false;
         }
     }
-    if (item == u"UnitsCycleUnits")
+    if (item == MenuItem::UnitsCycleUnits)
         CycleUnits();
     return false;
 }
@@ -55,9 +55,10 @@ bool Ruler::handleMenu(QStringView item)
 void Ruler::enableMenuItems(Menu &menu)
 {
     // Copy Measurement is the application's command, available while a ruler is in front.
-    for (QStringView item : { u"RulerClose", u"RulerTransparency", u"RulerChangeLength",
-             u"EditCopy", u"OptionsAlignRulers", u"UnitsPixels", u"UnitsInches", u"UnitsPicas",
-             u"UnitsCm", u"UnitsCycleUnits" })
+    for (QStringView item : { MenuItem::RulerClose, MenuItem::RulerTransparency,
+             MenuItem::RulerChangeLength, MenuItem::EditCopy, MenuItem::OptionsAlignRulers,
+             MenuItem::UnitsPixels, MenuItem::UnitsInches, MenuItem::UnitsPicas, MenuItem::UnitsCm,
+             MenuItem::UnitsCycleUnits })
         menu.setEnabled(item);
 }
 

@@ -1,5 +1,7 @@
 #include "ruler/ruler_design.h"
 
+#include "menu/menu_items.h"
+
 #include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,7 +24,7 @@ const RulerDesign horizontal {
     u"hAlpha",
     u"hUnits",
     u"hRulerVisible",
-    u"RulerHorizontal",
+    MenuItem::RulerHorizontal,
     QT_TRANSLATE_NOOP("Ruler", "Hide Horizontal Ruler"),
     QT_TRANSLATE_NOOP("Ruler", "Bring Horizontal Ruler Forward"),
     QT_TRANSLATE_NOOP("Ruler", "Show Horizontal Ruler"),
@@ -53,7 +55,7 @@ const RulerDesign vertical {
     u"vAlpha",
     u"vUnits",
     u"vRulerVisible",
-    u"RulerVertical",
+    MenuItem::RulerVertical,
     QT_TRANSLATE_NOOP("Ruler", "Hide Vertical Ruler"),
     QT_TRANSLATE_NOOP("Ruler", "Bring Vertical Ruler Forward"),
     QT_TRANSLATE_NOOP("Ruler", "Show Vertical Ruler"),

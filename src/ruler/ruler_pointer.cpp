@@ -133,7 +133,7 @@ void RulerPointer::drag(QPoint globalPointer)
     const QPoint before = std::exchange(m_moved, moved);
     m_ruler.move(m_origin + moved);
     Ruler *other = m_ruler.otherRuler();
-    if (!other || !m_host.menu().isChecked(u"OptionsGroupRulers")) {
+    if (!other || !m_host.menu().isChecked(MenuItem::OptionsGroupRulers)) {
         m_otherOrigin.reset();
         return;
     }

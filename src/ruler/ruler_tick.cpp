@@ -37,7 +37,7 @@ void Ruler::DrawInteractiveTick(QPoint globalPointer)
         pixelRatio(),
         m_unitLabel->geometry(),
         m_lockCanvas->geometry(),
-        m_host.showMousePosition() && m_host.menu().isChecked(u"OptionsShowMousePosition"),
+        m_host.showMousePosition() && m_host.menu().isChecked(MenuItem::OptionsShowMousePosition),
         {},
     };
     // A still pointer is the usual case: it costs no text measuring at all.

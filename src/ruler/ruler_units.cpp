@@ -107,7 +107,7 @@ void Ruler::use(int index)
         m_host.prefs().SetPrefString(m_design.unitsKey, m_units);
         update();
     }
-    if (m_otherRuler && m_host.menu().isChecked(u"OptionsGroupRulers")
+    if (m_otherRuler && m_host.menu().isChecked(MenuItem::OptionsGroupRulers)
         && m_otherRuler->units() != m_units)
         m_otherRuler->use(index);
 }

@@ -55,7 +55,8 @@ void TimerWindow::followMenuBarBand(QPoint pointer)
         return;
     m_mouseIsInMenuBar = inBand;
     m_host.setShowMousePosition(!inBand);
-    m_host.setCrossHairCursor(!inBand && m_host.menu().isChecked(u"OptionsShowMousePosition"));
+    m_host.setCrossHairCursor(
+        !inBand && m_host.menu().isChecked(MenuItem::OptionsShowMousePosition));
 }
 
 void TimerWindow::pollKeys()
