@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/quit_signals.h"
 #include "app/single_instance.h"
 #include "platform/platform.h"
@@ -9,6 +10,12 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char **argv)
 {
+    QApplication::setApplicationName(u"Linomet"_s);
+    QApplication::setApplicationVersion(QStringLiteral(LINOMET_VERSION));
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+
     // Wayland offers no global pointer position and no window placement; XWayland does.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -20,8 +27,6 @@ int main(int argc, char **argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(u"Linomet"_s);
-    QApplication::setApplicationVersion(QStringLiteral(LINOMET_VERSION));
     QApplication::setDesktopFileName(u"linomet"_s);
 
     SingleInstance instance;

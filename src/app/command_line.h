@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+// What the command line asks of this start. It is read before any display is opened, so
+// that --help, --version and a mistyped option answer on a terminal without one.
+struct CommandLine
+{
+    // Set when the program has printed its answer and should exit with this code.
+    std::optional<int> exitCode;
+};
+
+CommandLine readCommandLine(int argc, char **argv);
