@@ -77,19 +77,49 @@ void expectValidTree(const InstalledTree &tree)
     for (const QString &file : { tree.desktopEntry(), tree.metainfo() })
         ASSERT_TRUE(QFile::exists(file)) << qPrintable(file);
 
+    // Not even a hint: one with two main categories shows the entry twice in menus.
     const Result desktop = runTool(tool(u"desktop-file-validate"_s), { tree.desktopEntry() });
     EXPECT_EQ(desktop.exitCode, 0) << qPrintable(desktop.output);
-    // Hints are advice; anything stronger is a finding.
-    EXPECT_FALSE(desktop.output.contains(u"error:"_s) || desktop.output.contains(u"warning:"_s))
-        << qPrintable(desktop.output);
+    EXPECT_EQ(desktop.output, QString());
 
+    // Pedantic findings and warnings count; the one note left is that the placeholder
+    // home page's top-level domain, .example, is not a public one.
     const QString appstream = tool(u"appstreamcli"_s);
-    const Result metainfo = runTool(appstream, { u"validate"_s, u"--no-net"_s, tree.metainfo() });
+    const Result metainfo
+        = runTool(appstream, { u"validate"_s, u"--pedantic"_s, u"--no-net"_s, tree.metainfo() });
     EXPECT_EQ(metainfo.exitCode, 0) << qPrintable(metainfo.output);
+    EXPECT_FALSE(metainfo.output.contains(
+        QRegularExpression(u"^\\s*[EWP]: "_s, QRegularExpression::MultilineOption)))
+        << qPrintable(metainfo.output);
     // The whole tree: the metainfo's launchable names the installed desktop entry.
     const Result wholeTree
         = runTool(appstream, { u"validate-tree"_s, u"--no-net"_s, tree.path(u"usr"_s) });
     EXPECT_EQ(wholeTree.exitCode, 0) << qPrintable(wholeTree.output);
+}
+
+// What a distribution asks of every package: the licence where its tools look, and a
+// manual page that man renders without a warning.
+void expectLicenceAndManual(const InstalledTree &tree)
+{
+    QFile copyright(tree.path(u"usr/share/doc/linomet/copyright"_s));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+    const QByteArray licence = copyright.readAll();
+    EXPECT_TRUE(licence.startsWith("Format: https://www.debian.org/doc/packaging-manuals/"
+                                   "copyright-format/1.0/\n"));
+    EXPECT_TRUE(licence.contains("\nLicense: GPL-3+\n")) << licence.constData();
+
+    const QString manual = tree.path(u"usr/share/man/man1/linomet.1.gz"_s);
+    ASSERT_TRUE(QFile::exists(manual));
+    const Result text = runTool(u"sh"_s,
+        { u"-c"_s, u"zcat \"$0\" | groff -ww -z -man 2>&1 && zcat \"$0\" | lexgrog -"_s, manual });
+    EXPECT_EQ(text.exitCode, 0) << qPrintable(text.output);
+    EXPECT_TRUE(text.output.startsWith(u"-: \"linomet - "_s)) << qPrintable(text.output);
+    const Result rendered = runTool(tool(u"man"_s), { u"-l"_s, manual });
+    for (const QString &section : { u"OPTIONS"_s, u"KEYS"_s, u"FILES"_s, u"ENVIRONMENT"_s })
+        EXPECT_TRUE(rendered.output.contains(section)) << qPrintable(section);
+    for (const QString &item : { u"--help"_s, u"--version"_s, u"Linomet Preferences"_s,
+             u"QT_SCALE_FACTOR"_s, u"XDG_CONFIG_HOME"_s })
+        EXPECT_TRUE(rendered.output.contains(item)) << qPrintable(item);
 }
 
 void expectIcons(const InstalledTree &tree)
@@ -149,6 +179,7 @@ TEST(Packaging, CmakeInstallPutsValidDesktopFilesInPlace)
     ASSERT_EQ(install.exitCode, 0) << qPrintable(install.output);
 
     expectValidTree(tree);
+    expectLicenceAndManual(tree);
     expectIcons(tree);
     expectMenuEntryStartsLinomet(tree);
 }
@@ -181,10 +212,18 @@ TEST(Packaging, DebPackageHoldsTheProgramAndNamesWhatItNeeds)
             << qPrintable(package) << " in " << qPrintable(depends);
     }
 
+    // Informational tags stay, as a packager's build flags decide them (see the README).
+    const Result lintian = runTool(tool(u"lintian"_s), { u"--pedantic"_s, deb });
+    EXPECT_EQ(lintian.exitCode, 0) << qPrintable(lintian.output);
+    EXPECT_FALSE(lintian.output.contains(
+        QRegularExpression(u"^[EWP]: "_s, QRegularExpression::MultilineOption)))
+        << qPrintable(lintian.output);
+
     InstalledTree tree;
     const Result unpack = runTool(dpkgDeb, { u"-x"_s, deb, tree.root() });
     ASSERT_EQ(unpack.exitCode, 0) << qPrintable(unpack.output);
     expectValidTree(tree);
+    expectLicenceAndManual(tree);
     expectIcons(tree);
     expectMenuEntryStartsLinomet(tree);
 }
