@@ -1,63 +1,24 @@
 #include "x_session.h"
 
+#include "child_process.h"
+#include "session_environment.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+using child_process::end;
+using child_process::endGraceMs;
+using child_process::endWithParent;
+
 constexpr int serverStartMs = 10000;
 constexpr int programStartMs = 5000;
 constexpr int windowManagerStartMs = 10000;
-constexpr int endGraceMs = 2000;
-
-// Variables that would connect a program in the session to the caller's desktop: its
-// compositor, session manager, message bus (a tray icon would appear there), theme.
-const QStringList callerDesktopVariables {
-    u"WAYLAND_DISPLAY"_s,
-    u"XAUTHORITY"_s,
-    u"SESSION_MANAGER"_s,
-    u"DBUS_SESSION_BUS_ADDRESS"_s,
-    u"DESKTOP_SESSION"_s,
-    u"XDG_CURRENT_DESKTOP"_s,
-    u"XDG_SESSION_TYPE"_s,
-    u"XDG_SESSION_DESKTOP"_s,
-    u"KDE_FULL_SESSION"_s,
-    u"GNOME_DESKTOP_SESSION_ID"_s,
-    u"QT_QPA_PLATFORMTHEME"_s,
-    u"QT_STYLE_OVERRIDE"_s,
-    u"QT_SCALE_FACTOR"_s,
-    u"QT_SCREEN_SCALE_FACTORS"_s,
-    u"QT_AUTO_SCREEN_SCALE_FACTOR"_s,
-    u"QT_ENABLE_HIGHDPI_SCALING"_s,
-    u"QT_FONT_DPI"_s,
-};
-
-// Ends the child with the test process, also when a timeout kills the test outright, so
-// that no server outlives its test.
-void endWithParent(QProcess &process)
-{
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
-
-void end(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(endGraceMs)) {
-        process.kill();
-        process.waitForFinished(endGraceMs);
-    }
-}
 
 QString commandText(const QStringList &command)
 {
@@ -193,23 +154,8 @@ bool XSession::startWindowManager()
 
 void XSession::buildEnvironment()
 {
-    m_environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : callerDesktopVariables)
-        m_environment.remove(name);
-    const QDir root(m_tempDir.path());
-    const auto makeDir = [&root](const QString &name) {
-        root.mkpath(name);
-        return root.filePath(name);
-    };
-    const QString runtimeDir = makeDir(u"runtime"_s);
-    // Qt ignores a runtime directory that others may read.
-    QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_environment = freshSessionEnvironment(m_tempDir.path());
     m_environment.insert(u"DISPLAY"_s, m_display);
-    m_environment.insert(u"HOME"_s, makeDir(u"home"_s));
-    m_environment.insert(u"XDG_CONFIG_HOME"_s, makeDir(u"config"_s));
-    m_environment.insert(u"XDG_CACHE_HOME"_s, makeDir(u"cache"_s));
-    m_environment.insert(u"XDG_DATA_HOME"_s, makeDir(u"data"_s));
-    m_environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
     m_environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
 }
 
