@@ -6,6 +6,7 @@
 #include "dialogs/size_dialog.h"
 #include "dialogs/tips_window.h"
 #include "dialogs/unit_converter.h"
+#include "measure/measure_mode.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
@@ -59,6 +60,7 @@ App::~App()
     // Windows go before the menu and the platform they refer to; the activation changes
     // their closing causes must not reach a half-destroyed application.
     m_menu->setApplicationTarget(nullptr);
+    m_measure.reset();
     for (QPointer<Ruler> *ruler : { &m_hRuler, &m_vRuler })
         delete ruler->data();
     delete m_tipsWindow.data();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_host.h"
+#include "measure/measure_host.h"
 #include "menu/menu_target.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
@@ -8,6 +9,7 @@
 #include "tracking/tracking_host.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,6 +28,9 @@ class SizeDialog;
 class TimerWindow;
 class TipsWindow;
 class UnitConverter;
+namespace measure {
+class MeasureMode;
+}
 
 // The application: the state every window shares, the start-up and quit sequences, and the
 // commands that concern both rulers. Windows reach it only through their host interfaces.
@@ -33,6 +38,7 @@ class App final : public QObject,
                   public RulerHost,
                   public TrackingHost,
                   public DialogHost,
+                  public measure::MeasureHost,
                   public MenuTarget
 {
     Q_OBJECT
@@ -89,6 +95,11 @@ public:
     QString measurementText() const;
     void copyMeasurement();
 
+    // Enters measure mode, or leaves it when it is on.
+    void toggleMeasureMode();
+    // Null until measure mode is first entered.
+    measure::MeasureMode *measureMode() const { return m_measure.get(); }
+
     // Keep Rulers on Top or Measure Device Pixels: flips the option, stores it and applies
     // it to the rulers.
     void toggleScreenOption(QStringView item);
@@ -129,6 +140,12 @@ public:
     void updateActivation() override;
     void showHelp() override;
 
+    // MeasureHost
+    measure::MeasureUnits measureUnits(const QScreen &screen) const override;
+    bool hideWindowsForCapture() override;
+    void showWindowsOverOverlays() override;
+    void measureModeEnded() override;
+
     // MenuTarget
     bool handleMenu(QStringView item) override;
     void enableMenuItems(Menu &menu) override;
@@ -145,6 +162,7 @@ private:
     void watch(QWidget *window);
     void restoreScreenOptions();
     void applyScreenOptions(Ruler &ruler) const;
+    void showHiddenForMeasure();
     void createTrayIcon();
     // The help window's share of the application's menu commands and their enabling.
     void handleDialogMenu(QStringView item);
@@ -172,6 +190,9 @@ private:
     QPointer<SizeDialog> m_sizeDialog;
     QPointer<AlphaDialog> m_alphaDialog;
     QPointer<UnitConverter> m_unitConverter;
+    std::unique_ptr<measure::MeasureMode> m_measure;
+    // Our windows measure mode took out of its frame, to come back above its overlays.
+    QList<QPointer<QWidget>> m_hiddenForMeasure;
 
     bool m_showMousePosition = false;
     bool m_tabbed = false;

@@ -23,6 +23,8 @@ bool App::handleMenu(QStringView item)
         showUnitConverter();
     else if (item == MenuItem::OptionsRulersOnTop || item == MenuItem::OptionsDevicePixels)
         toggleScreenOption(item);
+    else if (item == MenuItem::OptionsMeasureMode)
+        toggleMeasureMode();
     else
         handleDialogMenu(item);
     return false;
@@ -30,10 +32,10 @@ bool App::handleMenu(QStringView item)
 
 void App::enableMenuItems(Menu &menu)
 {
-    for (QStringView item :
-        { MenuItem::RulerHorizontal, MenuItem::RulerVertical, MenuItem::UnitsUnitConverter,
-            MenuItem::OptionsShowMousePosition, MenuItem::OptionsGroupRulers,
-            MenuItem::OptionsRulersOnTop, MenuItem::OptionsDevicePixels })
+    for (QStringView item : { MenuItem::RulerHorizontal, MenuItem::RulerVertical,
+             MenuItem::UnitsUnitConverter, MenuItem::OptionsShowMousePosition,
+             MenuItem::OptionsGroupRulers, MenuItem::OptionsRulersOnTop,
+             MenuItem::OptionsDevicePixels, MenuItem::OptionsMeasureMode })
         menu.setEnabled(item);
     enableDialogMenuItems(menu);
 }

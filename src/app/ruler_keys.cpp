@@ -54,6 +54,9 @@ void App::MoveRuler(Ruler &ruler, const QKeyEvent &event)
     case RulerCommand::CycleUnits:
         ruler.CycleUnits();
         break;
+    case RulerCommand::MeasureMode:
+        toggleMeasureMode();
+        break;
     case RulerCommand::SetAlpha:
         for (Ruler *changed : { &ruler, partner }) {
             if (changed)

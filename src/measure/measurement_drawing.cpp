@@ -11,7 +11,6 @@ namespace measure {
 
 namespace {
 
-const QColor lineColour(230, 0, 120);
 const QColor labelFace(255, 255, 255, 235);
 const QColor labelBorder(60, 60, 60);
 const QColor labelText(20, 20, 20);

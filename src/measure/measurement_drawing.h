@@ -3,6 +3,7 @@
 
 #include "measure/measurement.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -12,6 +13,9 @@
 class QPainter;
 
 namespace measure {
+
+// The lines' colour, strong over the greys and pastels of most desktops.
+inline constexpr QColor lineColour(230, 0, 120);
 
 // A measurement laid out for the screen, in device pixels of its frame: the lines and end
 // caps as filled bars of whole pixels, and the label.

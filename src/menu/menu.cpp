@@ -79,6 +79,9 @@ const Entry menuTable[] = {
         QT_TRANSLATE_NOOP("Menu", "Keep Rulers on Top") },
     { Kind::Checkable, MenuItem::OptionsDevicePixels,
         QT_TRANSLATE_NOOP("Menu", "Measure Device Pixels") },
+    { Kind::Separator, u"UntitledMenu14" },
+    { Kind::Item, MenuItem::OptionsMeasureMode, QT_TRANSLATE_NOOP("Menu", "Measure Mode"),
+        "Ctrl+M" },
 
     { Kind::Menu, u"UntitledMenu0", QT_TRANSLATE_NOOP("Menu", "Help ") },
     { Kind::Item, MenuItem::HelpTips, QT_TRANSLATE_NOOP("Menu", "Linomet Help…"), "Ctrl+?" },

@@ -33,6 +33,7 @@ inline constexpr QStringView OptionsGroupRulers = u"OptionsGroupRulers";
 inline constexpr QStringView OptionsAlignRulers = u"OptionsAlignRulers";
 inline constexpr QStringView OptionsRulersOnTop = u"OptionsRulersOnTop";
 inline constexpr QStringView OptionsDevicePixels = u"OptionsDevicePixels";
+inline constexpr QStringView OptionsMeasureMode = u"OptionsMeasureMode";
 
 inline constexpr QStringView HelpTips = u"HelpTips";
 inline constexpr QStringView AppleAbout = u"AppleAbout";

@@ -32,6 +32,7 @@ constexpr KeyEntry keyTable[] = {
     { Qt::Key_G, command(RulerCommand::GroupRulers) },
     { Qt::Key_I, command(RulerCommand::UseInches) },
     { Qt::Key_K, command(RulerCommand::UsePicas) },
+    { Qt::Key_M, command(RulerCommand::MeasureMode) },
     { Qt::Key_O, command(RulerCommand::Align) },
     { Qt::Key_P, command(RulerCommand::UsePixels) },
     { Qt::Key_T, command(RulerCommand::ToggleMousePosition) },

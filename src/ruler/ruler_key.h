@@ -17,6 +17,7 @@ enum class RulerCommand {
     ToggleMousePosition,
     CycleUnits,
     SetAlpha,
+    MeasureMode,
 };
 
 struct RulerKey
@@ -28,7 +29,7 @@ struct RulerKey
     friend bool operator==(const RulerKey &, const RulerKey &) = default;
 };
 
-// The ruler key of a key press: the arrows, the small letters c g i k o p t u and the
+// The ruler key of a key press: the arrows, the small letters c g i k m o p t u and the
 // digits. Keys are told apart by Qt::Key and the modifiers, never by the character they
 // type: with Ctrl held, X11 turns some keys into control characters whose codes are those
 // of the arrows. A key with Ctrl, Alt or Meta held is a shortcut, never a ruler key; a

@@ -81,6 +81,8 @@ const std::vector<ExpectedMenu> &expectedBar()
                 { "UntitledMenu13", {} },
                 { "OptionsRulersOnTop", u"Keep Rulers on Top"_s, {}, true },
                 { "OptionsDevicePixels", u"Measure Device Pixels"_s, {}, true },
+                { "UntitledMenu14", {} },
+                { "OptionsMeasureMode", u"Measure Mode"_s, { ctrl(Qt::Key_M) } },
             } },
         { "UntitledMenu0", u"Help "_s,
             {

@@ -60,6 +60,7 @@ TEST(RulerKeys, EachKeyOfTheTableAndWhatTurnsItOff)
         { "g", Qt::Key_G, none, u"g"_s, command(RulerCommand::GroupRulers) },
         { "i", Qt::Key_I, none, u"i"_s, command(RulerCommand::UseInches) },
         { "k", Qt::Key_K, none, u"k"_s, command(RulerCommand::UsePicas) },
+        { "m", Qt::Key_M, none, u"m"_s, command(RulerCommand::MeasureMode) },
         { "o", Qt::Key_O, none, u"o"_s, command(RulerCommand::Align) },
         { "p", Qt::Key_P, none, u"p"_s, command(RulerCommand::UsePixels) },
         { "t", Qt::Key_T, none, u"t"_s, command(RulerCommand::ToggleMousePosition) },

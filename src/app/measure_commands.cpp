@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measure mode from the application's side: the unit it writes in, and our windows out of
+// its frame and back above its overlays.
+
+#include "app/app.h"
+
+#include "measure/measure_mode.h"
+#include "menu/menu.h"
+#include "ruler/ruler.h"
+#include "units/units.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+
+void App::toggleMeasureMode()
+{
+    if (!m_measure)
+        m_measure = std::make_unique<measure::MeasureMode>(*this, nullptr);
+    m_measure->toggle();
+}
+
+measure::MeasureUnits App::measureUnits(const QScreen &screen) const
+{
+    const Ruler *front = m_frontMost ? m_frontMost.data() : m_lastRuler.data();
+    return { front ? front->units() : QString(units::Pixels), m_ppi, screen.devicePixelRatio(),
+        m_menu->isChecked(MenuItem::OptionsDevicePixels) };
+}
+
+bool App::hideWindowsForCapture()
+{
+    m_hiddenForMeasure.clear();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        // A menu that chose the command is on its way out and never comes back.
+        if (window->isVisible() && !qobject_cast<QMenu *>(window))
+            m_hiddenForMeasure.append(window);
+    }
+    for (const QPointer<QWidget> &window : std::as_const(m_hiddenForMeasure))
+        hideWindow(*window);
+    return !m_hiddenForMeasure.isEmpty();
+}
+
+void App::showWindowsOverOverlays()
+{
+    // The overlays stay above other programs' windows, so the rulers must for as long.
+    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+        if (ruler)
+            ruler->setStaysOnTop(true);
+    }
+    showHiddenForMeasure();
+}
+
+void App::measureModeEnded()
+{
+    // Ended before its frames arrived: the windows it took away come back all the same.
+    showHiddenForMeasure();
+    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+        if (ruler)
+            applyScreenOptions(*ruler);
+    }
+}
+
+void App::showHiddenForMeasure()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_hiddenForMeasure)) {
+        if (window) {
+            window->show();
+            window->raise();
+        }
+    }
+    m_hiddenForMeasure.clear();
+}

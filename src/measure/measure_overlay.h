@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "measure/measurement.h"
+#include "measure/measurement_drawing.h"
+#include "measure/screen_capture.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace measure {
+
+class MeasureMode;
+class ToolBar;
+
+// One monitor covered by its frozen frame: the cross-hair, the current tool's lines and
+// label, the measurements kept, and the tool bar while the pointer is on this monitor.
+// Pixel positions are the frame's device pixels.
+class MeasureOverlay final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MeasureOverlay(MeasureMode &mode, Frame frame, QScreen *screen);
+    ~MeasureOverlay() override;
+
+    const Frame &frame() const { return m_frame; }
+    QScreen *measuredScreen() const { return m_screen; }
+    const std::optional<Measurement> &current() const { return m_current; }
+    const std::vector<Measurement> &kept() const { return m_kept; }
+
+    // The tool or the tolerance changed: the bar shows it and the lines are found again.
+    void refresh();
+    void showToolBar(bool shown);
+    // Takes every key press while the mode is on, once the window manager has mapped us.
+    void holdKeyboard();
+    void releaseKeyboardHold();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPoint devicePixel(QPointF logical) const;
+    std::optional<Measurement> measureAt(QPoint pixel) const;
+    void setCurrent(std::optional<Measurement> measurement);
+    // Copies the measurement's text; with Shift it also stays on screen.
+    void take(const Measurement &measurement, Qt::KeyboardModifiers modifiers);
+    MeasurementDrawing drawing(const Measurement &measurement) const;
+    // The logical area of the widget that a measurement's drawing covers.
+    QRect logicalBounds(const Measurement &measurement) const;
+    void placeToolBar();
+
+    MeasureMode &m_mode;
+    Frame m_frame;
+    QPointer<QScreen> m_screen;
+    qreal m_ratio;
+    ToolBar *m_toolBar;
+    QTimer m_keyboardRetry;
+    QPoint m_pointer;
+    std::optional<QPoint> m_press; // where a Bounds drag began
+    std::optional<Measurement> m_current;
+    std::vector<Measurement> m_kept;
+};
+
+} // namespace measure
