@@ -20,10 +20,11 @@ void PictureControl::setPicture(const QString &name)
     update();
 }
 
-void PictureControl::setImage(const QImage &image)
+void PictureControl::setImage(const QImage &image, Qt::Corner corner)
 {
     m_name.clear();
     m_image = image;
+    m_corner = corner;
     update();
 }
 
@@ -35,5 +36,9 @@ void PictureControl::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), shown);
+    const QSizeF size = shown.deviceIndependentSize();
+    const bool right = m_corner == Qt::TopRightCorner || m_corner == Qt::BottomRightCorner;
+    const bool bottom = m_corner == Qt::BottomLeftCorner || m_corner == Qt::BottomRightCorner;
+    painter.drawImage(
+        QPointF(right ? width() - size.width() : 0, bottom ? height() - size.height() : 0), shown);
 }

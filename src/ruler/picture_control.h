@@ -15,7 +15,10 @@ public:
     void setPicture(const QString &name);
     QString pictureName() const { return m_name; }
 
-    void setImage(const QImage &image);
+    // An image larger than the control is cut at the far ends; `corner` says which of the
+    // image's corners lies on the control's. At a fractional pixel ratio a control's edges
+    // fall inside device pixels, and the image would lose a row or column at the far edge.
+    void setImage(const QImage &image, Qt::Corner corner = Qt::TopLeftCorner);
     QImage image() const { return m_image; }
 
 protected:
@@ -24,4 +27,5 @@ protected:
 private:
     QString m_name;
     QImage m_image;
+    Qt::Corner m_corner = Qt::TopLeftCorner;
 };

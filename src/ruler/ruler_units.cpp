@@ -145,5 +145,7 @@ void Ruler::putPictureOnCanvas()
     const int index = unitIndex(m_units);
     if (index < 0 || (m_pictures[std::size_t(index)].isNull() && !buildPicture(index)))
         return;
-    m_ticksCanvas->setImage(m_pictures[std::size_t(index)]);
+    // The marks grow from the scale edge: it must lie on the window's edge.
+    m_ticksCanvas->setImage(m_pictures[std::size_t(index)],
+        orientation() == Orientation::Horizontal ? Qt::BottomLeftCorner : Qt::TopRightCorner);
 }
