@@ -13,7 +13,7 @@ namespace {
 
 QString amount(const RulerReading &reading, double ppi)
 {
-    QString text = units::ConvertPixels(reading.offset + 1, reading.units, ppi, reading.pixelRatio);
+    QString text = readingText(reading.offset, reading.units, ppi, reading.devicePixels);
     if (reading.units != units::Picas)
         text += u' ' + reading.units;
     return text;
@@ -23,8 +23,7 @@ std::optional<RulerReading> readingOf(const Ruler *ruler)
 {
     if (!ruler || !ruler->isVisible())
         return std::nullopt;
-    return RulerReading { ruler->design().along(ruler->mousePosition()), ruler->units(),
-        ruler->pixelRatio() };
+    return RulerReading { ruler->pointerOffset(), ruler->units(), ruler->devicePixels() };
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ruler/scales/pointer_reading.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,13 +10,13 @@
 // along its scale, 0 on its first pixel, and the ruler's unit name.
 struct RulerReading
 {
-    int offset;
+    PointerOffset offset;
     QString units;
-    double pixelRatio = 1; // pixels the pixel unit counts per logical pixel
+    bool devicePixels = false; // the pixel unit counts device pixels
 };
 
-// The line Copy Measurement puts on the clipboard: for each ruler given, the offset plus one
-// (the pointer's own pixel counts) in the ruler's unit, followed by the unit name except in
+// The line Copy Measurement puts on the clipboard: for each ruler given, what it reads at the
+// offset (the pointer's own pixel counts) in the ruler's unit, followed by the unit name except in
 // picas, whose notation names its unit; two readings joined by ", ". For example
 // "100 pixels, 50 pixels" or "1.389 inches, 4p2". Rulers not given (hidden) are left out.
 QString measurementText(const std::optional<RulerReading> &horizontal,

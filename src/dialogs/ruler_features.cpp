@@ -1,6 +1,8 @@
 #include "dialogs/ruler_features.h"
 
 #include "menu/menu.h"
+#include "platform/device_pixels.h"
+#include "platform/fallback_platform.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
@@ -21,6 +23,7 @@ class SampleHost final : public RulerHost
 public:
     EasyPrefs &prefs() override { return m_prefs; }
     Menu &menu() override { return m_menu; }
+    Platform &platform() override { return m_platform; }
     QColor rulerColor() const override { return { 255, 255, 179 }; }
     QColor tickColor() const override { return { 140, 140, 120 }; }
     QColor darkTickColor() const override { return { 50, 50, 10 }; }
@@ -46,6 +49,7 @@ public:
 private:
     EasyPrefs m_prefs;
     Menu m_menu;
+    FallbackPlatform m_platform;
 };
 
 // A soft shadow under the ruler, as a window casts on the desktop.
@@ -75,9 +79,10 @@ QImage render(QScreen *screen)
     host.menu().setChecked(MenuItem::OptionsShowMousePosition, true);
     ruler.showGrouping(true);
     ruler.resize(rulerLength, ruler.height());
-    ruler.DrawInteractiveTick(ruler.geometry().topLeft() + QPoint(tickAt, ruler.height() / 2));
-
     const qreal ratio = ruler.devicePixelRatioF();
+    ruler.DrawInteractiveTick(ruler.deviceGeometry().topLeft()
+        + QPoint(devicepixels::ofLogical(tickAt, ratio).first, ruler.height() / 2));
+
     QImage picture(pictureSize * ratio, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return picture;

@@ -94,4 +94,11 @@ QPoint toDevice(QPoint logical)
     return origin + QPoint(int(std::lround(offset.x() * r)), int(std::lround(offset.y() * r)));
 }
 
+QRect toDevice(const QRect &logical, double ratio)
+{
+    const double r = usableRatio(ratio);
+    return QRect(toDevice(logical.topLeft()),
+        QSize(int(std::lround(logical.width() * r)), int(std::lround(logical.height() * r))));
+}
+
 } // namespace devicepixels

@@ -37,5 +37,7 @@ QPoint toLogical(QPoint device);
 // A logical point of the desktop on the device pixels, where Qt puts it (rounded): all that
 // can be known where the window system tells only logical positions.
 QPoint toDevice(QPoint logical);
+// A window's logical place, its size at its own ratio.
+QRect toDevice(const QRect &logical, double ratio);
 
 } // namespace devicepixels

@@ -10,7 +10,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -37,9 +36,9 @@ QPoint Platform::qtPointerInDevicePixels()
 
 QRect Platform::qtWindowInDevicePixels(const QWindow &window)
 {
-    const QRect logical = window.geometry();
-    const double ratio = window.devicePixelRatio();
-    return QRect(devicepixels::toDevice(logical.topLeft()),
-        QSize(
-            int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio))));
+    // The screen's ratio: a platform that scales by itself, like the offscreen one with
+    // screens of their own ratio, leaves its windows' ratio at 1.
+    const QScreen *screen = window.screen();
+    return devicepixels::toDevice(
+        window.geometry(), screen ? screen->devicePixelRatio() : window.devicePixelRatio());
 }

@@ -1,6 +1,7 @@
 #include "ruler/ruler.h"
 
 #include "menu/menu.h"
+#include "platform/platform.h"
 #include "prefs/easy_prefs.h"
 #include "resources/cursors.h"
 #include "ruler/picture_control.h"
@@ -128,7 +129,7 @@ void Ruler::createControls()
     m_lockCanvas = findChild<PictureControl *>(u"LockCanvas"_s);
     m_lockArt = findChild<PictureControl *>(u"LockCanvasArt"_s);
     m_unitLabel = findChild<QLabel *>(u"UnitLabel"_s);
-    m_mouseTick = findChild<QWidget *>(u"mouseTick"_s);
+    m_mouseTick = findChild<TickLine *>(u"mouseTick"_s);
     m_mouseRect = findChild<QWidget *>(u"mouseRect"_s);
     m_mouseLabel = findChild<ReadoutText *>(u"mouseLabel"_s);
 
@@ -270,9 +271,29 @@ bool Ruler::event(QEvent *event)
     return QWidget::event(event);
 }
 
+QRect Ruler::deviceGeometry() const
+{
+    if (const QWindow *window = windowHandle())
+        return m_host.platform().windowInDevicePixels(*window);
+    return devicepixels::toDevice(geometry(), devicePixelRatioF());
+}
+
+PointerOffset Ruler::pointerOffset() const
+{
+    return pointerOffset(m_host.platform().pointerInDevicePixels());
+}
+
+PointerOffset Ruler::pointerOffset(QPoint devicePointer) const
+{
+    return { m_design.along(devicePointer - deviceGeometry().topLeft()), devicePixelRatioF() };
+}
+
 QPoint Ruler::mousePosition() const
 {
-    return QCursor::pos() - geometry().topLeft();
+    const QPoint device = m_host.platform().pointerInDevicePixels() - deviceGeometry().topLeft();
+    const double ratio = devicePixelRatioF();
+    return QPoint(
+        devicepixels::toLogical(device.x(), ratio), devicepixels::toLogical(device.y(), ratio));
 }
 
 bool Ruler::mouseInside() const

@@ -3,6 +3,7 @@
 #include "menu/menu_target.h"
 #include "ruler/ruler_design.h"
 #include "ruler/scales/interactive_tick.h"
+#include "ruler/scales/pointer_reading.h"
 #include "ruler/scales/text_widths.h"
 
 #include <QImage>
@@ -19,6 +20,7 @@ class PictureControl;
 class ReadoutText;
 class RulerHost;
 class RulerPointer;
+class TickLine;
 
 // One ruler window. The horizontal and the vertical ruler are two instances that differ
 // only by their design table (ruler_design.h).
@@ -80,11 +82,18 @@ public:
     // counts device pixels, else 1.
     double pixelRatio() const;
 
-    // Moves the tick mark and read-out to the pointer, given in global coordinates.
-    void DrawInteractiveTick(QPoint globalPointer);
+    // Moves the tick mark and read-out to the pointer, given in the desktop's device pixels
+    // (Platform::pointerInDevicePixels()).
+    void DrawInteractiveTick(QPoint devicePointer);
     TickView tickView() const { return m_tick; }
 
-    // The pointer relative to the window, wherever it is on the screen.
+    // The window's place on the desktop in device pixels, as the window system has it.
+    QRect deviceGeometry() const;
+    // The pointer along the scale from the ruler's zero end: where it is now, or at a place
+    // given in the desktop's device pixels.
+    PointerOffset pointerOffset() const;
+    PointerOffset pointerOffset(QPoint devicePointer) const;
+    // The pointer relative to the window in logical pixels, wherever it is on the screen.
     QPoint mousePosition() const;
     bool mouseInside() const;
 
@@ -144,7 +153,7 @@ private:
     PictureControl *m_lockCanvas = nullptr;
     PictureControl *m_lockArt = nullptr;
     QLabel *m_unitLabel = nullptr;
-    QWidget *m_mouseTick = nullptr;
+    TickLine *m_mouseTick = nullptr;
     QWidget *m_mouseRect = nullptr;
     ReadoutText *m_mouseLabel = nullptr;
     TickView m_tick;

@@ -5,6 +5,7 @@
 
 class EasyPrefs;
 class Menu;
+class Platform;
 class QKeyEvent;
 class QWidget;
 class Ruler;
@@ -18,6 +19,8 @@ public:
 
     virtual EasyPrefs &prefs() = 0;
     virtual Menu &menu() = 0;
+    // Where the pointer and the windows are, in device pixels.
+    virtual Platform &platform() = 0;
     virtual QColor rulerColor() const = 0;
     virtual QColor tickColor() const = 0;
     virtual QColor darkTickColor() const = 0;

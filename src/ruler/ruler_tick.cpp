@@ -7,6 +7,7 @@
 #include "ruler/picture_control.h"
 #include "ruler/readout_text.h"
 #include "ruler/ruler_host.h"
+#include "ruler/tick_line.h"
 
 #include <QLabel>
 
@@ -17,24 +18,25 @@ namespace {
 // Everything the tick depends on but the font, which a ruler never changes.
 bool sameInputs(const TickInputs &a, const TickInputs &b)
 {
-    return a.mouse == b.mouse && a.length == b.length && a.units == b.units && a.ppi == b.ppi
-        && a.pixelRatio == b.pixelRatio && a.unitLabel == b.unitLabel
-        && a.lockCanvas == b.lockCanvas && a.enabled == b.enabled;
+    return a.pointer == b.pointer && a.length == b.length && a.deviceLength == b.deviceLength
+        && a.units == b.units && a.ppi == b.ppi && a.devicePixels == b.devicePixels
+        && a.unitLabel == b.unitLabel && a.lockCanvas == b.lockCanvas && a.enabled == b.enabled;
 }
 
 } // namespace
 
-void Ruler::DrawInteractiveTick(QPoint globalPointer)
+void Ruler::DrawInteractiveTick(QPoint devicePointer)
 {
-    const bool horizontal = orientation() == Orientation::Horizontal;
-    const QPoint mouse = globalPointer - geometry().topLeft();
+    // The window system's own numbers for both: Qt's logical ones are rounded.
+    const QRect onDevice = deviceGeometry();
     TickInputs inputs {
         orientation(),
-        horizontal ? mouse.x() : mouse.y(),
+        { m_design.along(devicePointer - onDevice.topLeft()), devicePixelRatioF() },
         length(),
+        m_design.lengthOf(onDevice.size()),
         m_units,
         m_host.ppi(),
-        pixelRatio(),
+        m_devicePixels,
         m_unitLabel->geometry(),
         m_lockCanvas->geometry(),
         m_host.showMousePosition() && m_host.menu().isChecked(MenuItem::OptionsShowMousePosition),
@@ -60,10 +62,7 @@ void Ruler::showTick(const TickView &view)
         m_mouseRect->hide();
         return;
     }
-    if (orientation() == Orientation::Horizontal)
-        m_mouseTick->move(view.tickAt, m_mouseTick->y());
-    else
-        m_mouseTick->move(m_mouseTick->x(), view.tickAt);
+    m_mouseTick->cover(orientation(), view.line, devicePixelRatioF());
     m_mouseRect->setGeometry(view.box);
     m_mouseLabel->setGeometry(view.label.translated(-view.box.topLeft()));
     m_mouseLabel->setText(view.text);

@@ -1,12 +1,12 @@
 #include "tracking/timer_window.h"
 
 #include "menu/menu.h"
+#include "platform/device_pixels.h"
 #include "platform/platform.h"
 #include "ruler/ruler.h"
 #include "tracking/polled_keys.h"
 #include "tracking/tracking_host.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -35,12 +35,12 @@ void TimerWindow::Action()
     // a key pressed in another program must never act on our rulers.
     m_host.updateActivation();
 
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = m_host.platform().pointerInDevicePixels();
     for (Ruler *ruler : { m_host.hRuler(), m_host.vRuler() }) {
         if (ruler && ruler->isVisible())
             ruler->DrawInteractiveTick(pointer);
     }
-    followMenuBarBand(pointer);
+    followMenuBarBand(devicepixels::toLogical(pointer));
     if (m_host.keyListening() && m_host.activated())
         pollKeys();
 }

@@ -62,7 +62,9 @@ TEST_F(AppScreens, DevicePixelsCountOnTheSharpScreenInTheReadOutAndTheCopy)
     ASSERT_EQ(h->devicePixelRatioF(), 2);
     ASSERT_EQ(app->vRuler()->devicePixelRatioF(), 1);
     app->vRuler()->show();
-    QCursor::setPos(h->geometry().left() + 598, app->vRuler()->geometry().top() + 49);
+    // On the horizontal ruler's last device column, 1197 device pixels from its zero end.
+    platform->pointer
+        = QPoint(h->deviceGeometry().left() + 1197, app->vRuler()->deviceGeometry().top() + 49);
     EXPECT_EQ(app->measurementText(), u"599 pixels, 50 pixels"_s);
 
     app->menu().route(u"OptionsDevicePixels");

@@ -18,7 +18,7 @@ struct CopyCase
 
 RulerReading at(int offset, const QString &units)
 {
-    return { offset, units };
+    return { { offset, 1 }, units };
 }
 
 TEST(CopyMeasurement, TextsOfEachCombinationOfRulersAndUnits)
@@ -41,10 +41,13 @@ TEST(CopyMeasurement, TextsOfEachCombinationOfRulersAndUnits)
         { 96, at(99, u"inches"_s), at(49, u"picas"_s), u"1.042 inches, 3p1"_s },
         { 96, at(99, u"cm"_s), none, u"2.646 cm"_s },
         { 96, at(0, u"inches"_s), none, u"0.01 inches"_s },
-        // Counting device pixels on a 2x and a 1.5x screen: only the pixel unit changes.
-        { 72, RulerReading { 598, u"pixels"_s, 2 }, RulerReading { 49, u"inches"_s, 2 },
-            u"1198 pixels, 0.694 inches"_s },
-        { 72, RulerReading { 598, u"pixels"_s, 1.5 }, none, u"899 pixels"_s },
+        // On the last device pixel of a 599-pixel ruler at 2x and at 1.5x: counting device
+        // pixels, the pixel unit reads the device length; else logical pixel 598 counts.
+        { 72, RulerReading { { 1197, 2 }, u"pixels"_s, true },
+            RulerReading { { 99, 2 }, u"inches"_s, true }, u"1198 pixels, 0.694 inches"_s },
+        { 72, RulerReading { { 1197, 2 }, u"pixels"_s, false }, none, u"599 pixels"_s },
+        { 72, RulerReading { { 898, 1.5 }, u"pixels"_s, true }, none, u"899 pixels"_s },
+        { 72, RulerReading { { 898, 1.5 }, u"cm"_s, true }, none, u"21.131 cm"_s },
     };
     for (const CopyCase &c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " at " + std::to_string(c.ppi));

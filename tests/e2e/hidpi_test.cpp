@@ -1,4 +1,4 @@
-// Linomet on a screen that Qt scales by 2 and by 1.5: windows placed in logical pixels, the
+// Linomet on a screen that Qt scales by 2, 1.5 and 1.25: windows placed in logical pixels, the
 // scales crisp on the device pixels, and the pixel unit counting logical or device pixels.
 
 #include "desktop_session.h"
@@ -27,7 +27,7 @@ struct Scaling
 
 std::string nameOf(const testing::TestParamInfo<Scaling> &info)
 {
-    return "x" + std::to_string(int(info.param.factor * 10))
+    return "x" + std::to_string(int(info.param.factor * 100))
         + (info.param.devicePixels ? "_DevicePixels" : "_LogicalPixels");
 }
 
@@ -126,21 +126,56 @@ TEST_P(HiDpi, TickColumnsLieOnTheExpectedDevicePixels)
     EXPECT_EQ(shown, expected);
 }
 
+// The copy counts up to and including the pointer's own device pixel, or the logical pixel
+// that holds it: on the horizontal ruler's last device column the ruler's whole length.
 TEST_P(HiDpi, TheCopiedPixelsAreLogicalOrDevicePixels)
 {
     const Scaling s = GetParam();
-    // On the horizontal ruler's last column, 51 pixels below the vertical ruler's top.
-    desktop::movePointer(session.x(), onDevice({ hPlace.left() + 598, vPlace.top() + 50 }));
-    const auto counted = [&](int logical) {
-        return QString::number(s.devicePixels ? std::lround(logical * s.factor) : logical);
-    };
-    EXPECT_EQ(desktop::copiedMeasurement(session.x()),
-        counted(599) + u" pixels, "_s + counted(51) + u" pixels"_s);
+    const QRect hBounds = session.bounds(h);
+    const QRect vBounds = session.bounds(v);
+    desktop::movePointer(session.x(), QPoint(hBounds.right(), vBounds.top() + 50));
+    const QString expected = s.devicePixels
+        ? QString(QString::number(hBounds.width()) + u" pixels, 51 pixels"_s)
+        : QString(
+            u"599 pixels, "_s + QString::number(int(std::floor(50 / s.factor)) + 1) + u" pixels"_s);
+    EXPECT_EQ(desktop::copiedMeasurement(session.x()), expected);
+}
+
+// Twenty steps of one device pixel along the horizontal ruler, below both rulers: the copy
+// after each step counts each device pixel once, in order, or holds each logical count for
+// exactly the device pixels of its logical pixel; the tick line covers the pointer's
+// device pixel, or all of its logical pixel's, and nothing else.
+TEST_P(HiDpi, EachDevicePixelStepMovesTheReadingAndTheTickWithThePointer)
+{
+    const Scaling s = GetParam();
+    const QRect bounds = session.bounds(h);
+    const int below = session.bounds(v).bottom() + 10;
+    for (int offset = 300; offset < 320; ++offset) {
+        SCOPED_TRACE(testing::Message() << "device pixel " << offset << " of the ruler");
+        desktop::movePointer(session.x(), QPoint(bounds.left() + offset, below));
+        const int logical = int(std::floor(offset / s.factor));
+        QList<int> columns;
+        if (s.devicePixels) {
+            columns = { offset };
+        } else {
+            for (int d = int(std::ceil(logical * s.factor));
+                 d < int(std::ceil((logical + 1) * s.factor)); ++d)
+                columns.append(d);
+        }
+        QList<int> shown;
+        EXPECT_TRUE(desktop::eventually([&] {
+            shown = screen::tickLines(screen::grab(session.x()), bounds, Orientation::Horizontal);
+            return shown == columns;
+        })) << "the tick on "
+            << shown.size() << " columns from " << (shown.isEmpty() ? -1 : shown.front());
+        const QString copied = desktop::copiedMeasurement(session.x()).section(u' ', 0, 0);
+        EXPECT_EQ(copied, QString::number((s.devicePixels ? offset : logical) + 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HiDpi,
-    testing::Values(
-        Scaling { 2, false }, Scaling { 2, true }, Scaling { 1.5, false }, Scaling { 1.5, true }),
+    testing::Values(Scaling { 2, false }, Scaling { 2, true }, Scaling { 1.5, false },
+        Scaling { 1.5, true }, Scaling { 1.25, false }, Scaling { 1.25, true }),
     nameOf);
 
 } // namespace

@@ -36,8 +36,9 @@ TickView expectedTick(Orientation o, const QRect &bounds, QPoint pointer)
     TickInputs in;
     in.orientation = o;
     const QPoint mouse = pointer - bounds.topLeft();
-    in.mouse = o == Orientation::Horizontal ? mouse.x() : mouse.y();
+    in.pointer = { o == Orientation::Horizontal ? mouse.x() : mouse.y(), 1 };
     in.length = o == Orientation::Horizontal ? bounds.width() : bounds.height();
+    in.deviceLength = in.length;
     in.units = u"pixels"_s;
     in.unitLabel = designPlace(o, u"UnitLabel", bounds.size());
     in.unitLabel.setWidth(metrics.horizontalAdvance(u"Pixels"_s) + 4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fake_platform.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
 #include "qt_print.h"
@@ -20,6 +21,7 @@ public:
     QTemporaryDir configDir;
     EasyPrefs m_prefs;
     Menu m_menu;
+    FakePlatform m_platform;
 
     FakeRulerHost()
     {
@@ -30,6 +32,7 @@ public:
 
     EasyPrefs &prefs() override { return m_prefs; }
     Menu &menu() override { return m_menu; }
+    Platform &platform() override { return m_platform; }
     QColor rulerColor() const override { return { 255, 255, 179 }; }
     QColor tickColor() const override { return { 140, 140, 120 }; }
     QColor darkTickColor() const override { return { 50, 50, 10 }; }

@@ -33,10 +33,11 @@ protected:
         return *host.h;
     }
 
-    // What the read-out shows with the pointer on the ruler's last column.
+    // What the read-out shows with the pointer on the ruler's last device column.
     QString readingAtTheFarEnd(Ruler &ruler)
     {
-        ruler.DrawInteractiveTick(ruler.geometry().topLeft() + QPoint(ruler.width() - 1, 300));
+        const QRect onDevice = ruler.deviceGeometry();
+        ruler.DrawInteractiveTick(onDevice.topLeft() + QPoint(onDevice.width() - 1, 300));
         return ruler.tickView().text;
     }
 

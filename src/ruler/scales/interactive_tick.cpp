@@ -59,9 +59,13 @@ int boxStart(const ReadoutLayout &layout, int m, int boxLength, int unitLabelEnd
 
 TickView interactiveTick(const TickInputs &in)
 {
-    const int m = in.mouse;
-    // The mark of pixel position m + 1 lies on m, so -1 still shows 0.
-    if (!in.enabled || qint64(m) + 1 < 0 || m > in.length)
+    const int m = in.pointer.logical();
+    const bool onDevicePixels = in.devicePixels && in.units == units::Pixels;
+    // The mark of pixel position m + 1 lies on m, so -1 still shows 0; counting device
+    // pixels, the same holds of them.
+    const int counted = onDevicePixels ? in.pointer.device : m;
+    if (!in.enabled || qint64(counted) + 1 < 0
+        || counted > (onDevicePixels ? in.deviceLength : in.length))
         return {};
 
     const Orientation o = in.orientation;
@@ -70,7 +74,9 @@ TickView interactiveTick(const TickInputs &in)
     TickView view;
     view.visible = true;
     view.tickAt = m;
-    view.text = units::ConvertPixels(m + 1, in.units, in.ppi, in.pixelRatio);
+    view.line = onDevicePixels ? devicepixels::Span { in.pointer.device, 1 }
+                               : devicepixels::ofLogical(m, in.pointer.ratio);
+    view.text = readingText(in.pointer, in.units, in.ppi, in.devicePixels);
 
     const int labelWidth = (in.textWidth ? in.textWidth(view.text) : 0) + 1;
     const int boxWidth = labelWidth + 2 * layout.margin;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/device_pixels.h"
 #include "ruler/scales/orientation.h"
+#include "ruler/scales/pointer_reading.h"
 
 #include <QRect>
 #include <QString>
@@ -12,11 +14,12 @@
 struct TickInputs
 {
     Orientation orientation = Orientation::Horizontal;
-    int mouse = 0; // the mouse along the ruler's axis, relative to the window
+    PointerOffset pointer; // along the ruler's axis, from the window's start
     int length = 0; // the window's extent along that axis
+    int deviceLength = 0; // the same in device pixels, as the window system has it
     QString units;
     double ppi = 72;
-    double pixelRatio = 1; // pixels the pixel unit counts per logical pixel
+    bool devicePixels = false; // the pixel unit counts device pixels
     QRect unitLabel;
     QRect lockCanvas;
     bool enabled = false; // the menu option is checked and the pointer is away from the rulers
@@ -27,7 +30,8 @@ struct TickInputs
 struct TickView
 {
     bool visible = false;
-    int tickAt = 0; // the line's along-coordinate
+    int tickAt = 0; // the logical pixel the line is on
+    devicepixels::Span line; // the device pixels it covers along the axis
     QString text;
     QRect label;
     QRect box;
@@ -35,8 +39,9 @@ struct TickView
     bool operator==(const TickView &) const = default;
 };
 
-// The interactive tick for the mouse at `in.mouse`: the line on the mouse, the read-out of
-// the pixel position mouse + 1 in the ruler's units, and the box beside the line on the
-// side away from the lock button, parked after the unit label or before the lock button
-// near either.
+// The interactive tick for the pointer at `in.pointer`: the line on the pointer's logical
+// pixel m, or on its very device pixel while the pixel unit counts those; the read-out of
+// the pixel position m + 1 (the device pixel's + 1) in the ruler's units; and the box beside
+// the line on the side away from the lock button, parked after the unit label or before the
+// lock button near either.
 TickView interactiveTick(const TickInputs &in);

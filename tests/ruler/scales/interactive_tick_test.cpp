@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -23,17 +26,19 @@ TickInputs designInputs(Orientation o, int mouse)
 {
     TickInputs in;
     in.orientation = o;
-    in.mouse = mouse;
+    in.pointer = { mouse, 1 };
     in.units = units::Pixels;
     in.ppi = 72;
     in.enabled = true;
     in.textWidth = fiveEach;
     if (o == Orientation::Horizontal) {
         in.length = 599;
+        in.deviceLength = 599;
         in.unitLabel = QRect(27, 3, 60, 12);
         in.lockCanvas = QRect(566, 0, 14, 16);
     } else {
         in.length = 359;
+        in.deviceLength = 359;
         in.unitLabel = QRect(3, 24, 30, 12);
         in.lockCanvas = QRect(2, 328, 16, 14);
     }
@@ -140,7 +145,8 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
         QString units;
         double ppi;
         QString text;
-        double pixelRatio = 1;
+        double ratio = 1;
+        bool devicePixels = false;
     } cases[] = {
         { units::Pixels, 72, u"250"_s },
         { units::Inches, 72, u"3.472"_s },
@@ -150,10 +156,13 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
         { units::Picas, 96, u"15p7"_s },
         { QString(), 72, QString() },
         { u"feet"_s, 72, QString() },
-        // Counting device pixels changes the pixel read-out only.
-        { units::Pixels, 72, u"500"_s, 2 },
-        { units::Pixels, 72, u"375"_s, 1.5 },
-        { units::Inches, 72, u"3.472"_s, 2 },
+        // The pointer on logical pixel 249, on its first device pixel: counting device
+        // pixels changes the pixel read-out only.
+        { units::Pixels, 72, u"250"_s, 2 },
+        { units::Pixels, 72, u"499"_s, 2, true },
+        { units::Pixels, 72, u"375"_s, 1.5, true },
+        { units::Inches, 72, u"3.472"_s, 2, true },
+        { units::Picas, 72, u"20p10"_s, 1.5, true },
     };
     for (Orientation o : { Orientation::Horizontal, Orientation::Vertical }) {
         for (const auto &c : cases) {
@@ -161,12 +170,110 @@ TEST(InteractiveTick, ReadsOutTheUnitOfTheRuler)
             TickInputs in = designInputs(o, 249);
             in.units = c.units;
             in.ppi = c.ppi;
-            in.pixelRatio = c.pixelRatio;
+            in.pointer = { devicepixels::ofLogical(249, c.ratio).first, c.ratio };
+            in.deviceLength = int(std::lround(in.length * c.ratio));
+            in.devicePixels = c.devicePixels;
             const TickView view = interactiveTick(in);
             EXPECT_TRUE(view.visible);
             EXPECT_EQ(view.text, c.text);
             const int boxWidth = 5 * int(c.text.size()) + 1 + 6;
             EXPECT_EQ(view.box.width(), boxWidth);
+        }
+    }
+}
+
+// The horizontal ruler of 599 logical pixels at `ratio`, as long in device pixels as the
+// window system makes it.
+TickInputs scaledInputs(double ratio, int device, bool devicePixels)
+{
+    TickInputs in = designInputs(Orientation::Horizontal, 0);
+    in.pointer = { device, ratio };
+    in.deviceLength = int(std::lround(599 * ratio));
+    in.devicePixels = devicePixels;
+    return in;
+}
+
+// The pointer on device pixel d of the ruler reads d + 1 device pixels, or m + 1 for the
+// logical pixel m that holds d; the line lies on d, or on all of m's device pixels.
+TEST(InteractiveTick, ReadsThePointersOwnDevicePixelAtEveryRatio)
+{
+    using devicepixels::Span;
+    const struct
+    {
+        double ratio;
+        int device;
+        const char *deviceText;
+        Span deviceLine;
+        const char *logicalText;
+        Span logicalLine;
+    } cases[] = {
+        { 1, 0, "1", { 0, 1 }, "1", { 0, 1 } },
+        { 1, 300, "301", { 300, 1 }, "301", { 300, 1 } },
+        { 1, 598, "599", { 598, 1 }, "599", { 598, 1 } },
+        // 159.5 logical is pixel 159, whose device pixels are 318 and 319.
+        { 2, -1, "0", { -1, 1 }, "0", { -2, 2 } },
+        { 2, 0, "1", { 0, 1 }, "1", { 0, 2 } },
+        { 2, 198, "199", { 198, 1 }, "100", { 198, 2 } },
+        { 2, 199, "200", { 199, 1 }, "100", { 198, 2 } },
+        { 2, 1197, "1198", { 1197, 1 }, "599", { 1196, 2 } },
+        // 1.25: logical 0 has device pixels 0 and 1, logical 1 only 2.
+        { 1.25, 1, "2", { 1, 1 }, "1", { 0, 2 } },
+        { 1.25, 2, "3", { 2, 1 }, "2", { 2, 1 } },
+        { 1.25, 374, "375", { 374, 1 }, "300", { 374, 1 } },
+        { 1.25, 748, "749", { 748, 1 }, "599", { 748, 1 } },
+        { 1.5, 1, "2", { 1, 1 }, "1", { 0, 2 } },
+        { 1.5, 449, "450", { 449, 1 }, "300", { 449, 1 } },
+        { 1.5, 898, "899", { 898, 1 }, "599", { 897, 2 } },
+        { 1.75, 7, "8", { 7, 1 }, "5", { 7, 2 } },
+        { 1.75, 1047, "1048", { 1047, 1 }, "599", { 1047, 2 } },
+        { 3, 0, "1", { 0, 1 }, "1", { 0, 3 } },
+        { 3, 1000, "1001", { 1000, 1 }, "334", { 999, 3 } },
+        { 3, 1796, "1797", { 1796, 1 }, "599", { 1794, 3 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", device " << c.device);
+        const TickView device = interactiveTick(scaledInputs(c.ratio, c.device, true));
+        EXPECT_TRUE(device.visible);
+        EXPECT_EQ(device.text, QString::fromLatin1(c.deviceText));
+        EXPECT_EQ(device.line, c.deviceLine);
+        const TickView logical = interactiveTick(scaledInputs(c.ratio, c.device, false));
+        EXPECT_TRUE(logical.visible);
+        EXPECT_EQ(logical.text, QString::fromLatin1(c.logicalText));
+        EXPECT_EQ(logical.line, c.logicalLine);
+        EXPECT_EQ(device.tickAt, logical.tickAt);
+    }
+}
+
+// Stepping the pointer one device pixel at a time along the whole ruler: each device count
+// appears once, in order, up to the ruler's device length; each logical count holds for
+// exactly its logical pixel's device pixels; the line is always under the pointer.
+TEST(InteractiveTick, EveryDevicePixelOfTheRulerReadsOnce)
+{
+    for (double ratio : { 1.0, 1.25, 1.5, 1.75, 2.0, 3.0 }) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        const int deviceLength = scaledInputs(ratio, 0, true).deviceLength;
+        QStringList deviceTexts;
+        QStringList logicalTexts;
+        for (int d = -1; d <= deviceLength; ++d) {
+            for (const bool devicePixels : { true, false }) {
+                const TickView view = interactiveTick(scaledInputs(ratio, d, devicePixels));
+                ASSERT_TRUE(view.visible) << "device " << d;
+                ASSERT_LE(view.line.first, d) << "device " << d;
+                ASSERT_GT(view.line.first + view.line.count, d) << "device " << d;
+                (devicePixels ? deviceTexts : logicalTexts).append(view.text);
+            }
+        }
+        for (int i = 0; i < deviceTexts.size(); ++i)
+            ASSERT_EQ(deviceTexts[i], QString::number(i)) << "step " << i;
+        EXPECT_EQ(deviceTexts.constLast(), QString::number(deviceLength + 1));
+        EXPECT_FALSE(interactiveTick(scaledInputs(ratio, deviceLength + 1, true)).visible);
+        // Logical counts rise by one, each over that many device pixels.
+        for (int d = 0; d + 1 < logicalTexts.size(); ++d) {
+            const int step = logicalTexts[d + 1].toInt() - logicalTexts[d].toInt();
+            ASSERT_TRUE(step == 0 || step == 1) << "device " << d;
+            ASSERT_EQ(step == 1,
+                devicepixels::toLogical(d, ratio) != devicepixels::toLogical(d - 1, ratio))
+                << "device " << d;
         }
     }
 }
