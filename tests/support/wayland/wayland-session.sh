@@ -79,16 +79,26 @@ wait_for() {
     done
 }
 
-# A fresh /tmp with DIR bound in at its own path.
-if [[ $dir == /tmp/* ]]; then
-    mkdir -p "$dir/.tmp"
-    mount -t tmpfs -o mode=1777 tmpfs "$dir/.tmp" || fail "no private /tmp"
-    mkdir -p "$dir/.tmp/${dir#/tmp/}"
-    mount --bind "$dir" "$dir/.tmp/${dir#/tmp/}" && mount --move "$dir/.tmp" /tmp ||
-        fail "no private /tmp"
-else
-    mount -t tmpfs -o mode=1777 tmpfs /tmp || fail "no private /tmp"
+# A fresh /tmp that still shows, at their own paths, DIR and the trees this session's
+# programs come from: a checkout or a build folder may live in /tmp too (CI's clone does).
+kept=()
+for path in "$dir" "$here" "$PWD"; do
+    [[ $path == /tmp/?* ]] || continue
+    rest=${path#/tmp/}
+    tree=/tmp/${rest%%/*}
+    [[ " ${kept[*]} " == *" $tree "* ]] || kept+=("$tree")
+done
+staging=/tmp
+if ((${#kept[@]})); then
+    staging=$dir/.tmp
+    mkdir -p "$staging"
 fi
+mount -t tmpfs -o mode=1777 tmpfs "$staging" || fail "no private /tmp"
+for tree in "${kept[@]}"; do
+    mkdir -p "$staging/${tree#/tmp/}"
+    mount --bind "$tree" "$staging/${tree#/tmp/}" || fail "no private /tmp"
+done
+[[ $staging == /tmp ]] || mount --move "$staging" /tmp || fail "no private /tmp"
 
 # sway refuses to run as root: it runs as nobody, with its own runtime folder.
 user_runtime=/tmp/sway-runtime
