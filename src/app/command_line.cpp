@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "app/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -40,6 +42,59 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// Linomet's options and Qt's, described in the language installed at the time.
+class Parser
+{
+public:
+    explicit Parser(const QStringList &arguments)
+        : m_help({ u"h"_s, u"help"_s },
+            QCoreApplication::translate("CommandLine", "Show this help and exit."))
+        , m_version({ u"v"_s, u"version"_s },
+              QCoreApplication::translate("CommandLine", "Show the version and exit."))
+    {
+        // Qt's own options are single words after one dash (-platform, -display).
+        m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        m_parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+            "Two rulers on the screen, to measure anything you see in pixels, inches, picas "
+            "or centimetres."));
+        m_parser.addOption(m_help);
+        m_parser.addOption(m_version);
+        addQtOptions(m_parser);
+        m_understood = m_parser.parse(arguments) && m_parser.positionalArguments().isEmpty();
+    }
+
+    // Whether the program answers on the terminal instead of starting.
+    bool answers() const
+    {
+        return !m_understood || m_parser.isSet(m_help) || m_parser.isSet(m_version);
+    }
+
+    int answer() const
+    {
+        if (!m_understood) {
+            const QString mistake = m_parser.errorText().isEmpty()
+                ? QCoreApplication::translate("CommandLine", "Linomet opens no files: %1")
+                      .arg(m_parser.positionalArguments().join(u' '))
+                : m_parser.errorText();
+            print(stderr, mistake + u'\n' + m_parser.helpText());
+            return usageError;
+        }
+        if (m_parser.isSet(m_help))
+            print(stdout, m_parser.helpText());
+        else
+            print(stdout,
+                QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
+                    + u'\n');
+        return 0;
+    }
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+    bool m_understood = false;
+};
+
 } // namespace
 
 CommandLine readCommandLine(int argc, char **argv)
@@ -47,41 +102,13 @@ CommandLine readCommandLine(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-
-    QCommandLineParser parser;
-    // Qt's own options are single words after one dash (-platform, -display).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
-        "Two rulers on the screen, to measure anything you see in pixels, inches, picas or "
-        "centimetres."));
-    const QCommandLineOption help({ u"h"_s, u"help"_s },
-        QCoreApplication::translate("CommandLine", "Show this help and exit."));
-    const QCommandLineOption version({ u"v"_s, u"version"_s },
-        QCoreApplication::translate("CommandLine", "Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
-    addQtOptions(parser);
-
-    const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
-    if (understood && !parser.isSet(help) && !parser.isSet(version))
+    if (!Parser(arguments).answers())
         return {};
 
     // The usage line names the program as it was called, which Qt takes from an
-    // application object; one without a display is enough.
+    // application object, and the answer is in the user's language: one without a display
+    // is enough for both.
     QCoreApplication application(argc, argv);
-    if (!understood) {
-        const QString mistake = parser.errorText().isEmpty()
-            ? QCoreApplication::translate("CommandLine", "Linomet opens no files: %1")
-                  .arg(parser.positionalArguments().join(u' '))
-            : parser.errorText();
-        print(stderr, mistake + u'\n' + parser.helpText());
-        return { usageError };
-    }
-    if (parser.isSet(help))
-        print(stdout, parser.helpText());
-    else
-        print(stdout,
-            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
-                + u'\n');
-    return { 0 };
+    installTranslations(application);
+    return { Parser(arguments).answer() };
 }

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/quit_signals.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
 
     QApplication application(argc, argv);
+    installTranslations(application);
     QApplication::setDesktopFileName(u"linomet"_s);
 
     SingleInstance instance;

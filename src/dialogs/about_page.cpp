@@ -23,7 +23,8 @@ namespace {
 // Where a text may end at the latest: the width of the tab panel's separator line.
 constexpr int rightMargin = 564;
 
-QString tr(const char *text)
+// The page belongs to the help window, and its texts to the help window's translations.
+QString pageText(const char *text)
 {
     return QCoreApplication::translate("TipsWindow", text);
 }
@@ -35,10 +36,13 @@ void buildAboutPage(const PageLayout &layout, DialogHost &host, const AboutLinks
     const qreal ratio = layout.page()->devicePixelRatioF();
     layout.picture(resources::picture(u"abouticon3", ratio), { 96, 56, 128, 70 });
     layout
-        .text(tr("Version ") + QCoreApplication::applicationVersion(), systemFont(12),
-            { 233, 62, 97, 18 })
+        .text(pageText(QT_TRANSLATE_NOOP("TipsWindow", "Version "))
+                + QCoreApplication::applicationVersion(),
+            systemFont(12), { 233, 62, 97, 18 })
         ->setObjectName(u"VersionField"_s);
-    layout.text(tr("© 2026 the Linomet developers"), systemFont(11), { 334, 62, 200, 18 })
+    layout
+        .text(pageText(QT_TRANSLATE_NOOP("TipsWindow", "© 2026 the Linomet developers")),
+            systemFont(11), { 334, 62, 200, 18 })
         ->setObjectName(u"StaticText11"_s);
 
     // A link whose address is not set is left out together with its caption. Each link
@@ -48,7 +52,7 @@ void buildAboutPage(const PageLayout &layout, DialogHost &host, const AboutLinks
         if (shown.isEmpty())
             return;
         const QFont font = systemFont(11);
-        const QString captionText = tr(caption);
+        const QString captionText = pageText(caption);
         const int captionWidth = QFontMetrics(font).horizontalAdvance(captionText) + 1;
         layout.text(captionText, font,
             { captionPlace.topLeft(),
@@ -69,8 +73,9 @@ void buildAboutPage(const PageLayout &layout, DialogHost &host, const AboutLinks
         QT_TRANSLATE_NOOP("TipsWindow", "Send feedback to:"), { 233, 99, 100, 14 },
         { 332, 99, 110, 14 });
 
-    layout.text(tr("Thanks to everyone who tried the early versions and sent in ideas, fixes "
-                   "and reports of what went wrong."),
+    layout.text(pageText(QT_TRANSLATE_NOOP("TipsWindow",
+                    "Thanks to everyone who tried the early versions and sent in ideas, fixes "
+                    "and reports of what went wrong.")),
         systemFont(10), { 233, 127, 263, 52 });
 
     auto pictureLink
@@ -85,7 +90,8 @@ void buildAboutPage(const PageLayout &layout, DialogHost &host, const AboutLinks
           };
     pictureLink("CanvasToolLogo", u"MadeWithLogo", links.creditPage, { 227, 178, 211, 33 });
     if (pictureLink("CanvasPaypal", u"paypal", links.donationPage, { 233, 259, 88, 33 }))
-        layout.text(tr("Linomet is of course free, but I'd love it if you\nmade a small "
-                       "donation for my efforts."),
+        layout.text(pageText(QT_TRANSLATE_NOOP("TipsWindow",
+                        "Linomet is of course free, but I'd love it if you\nmade a small "
+                        "donation for my efforts.")),
             systemFont(10), { 233, 222, 240, 30 });
 }

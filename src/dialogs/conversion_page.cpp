@@ -23,13 +23,13 @@ struct ChoicePlace
 };
 
 const ChoicePlace choiceTable[] = {
-    { Choice::Default, QT_TRANSLATE_NOOP("TipsWindow", "Use the default (72ppi)"),
+    { Choice::Default, QT_TRANSLATE_NOOP("ConversionPage", "Use the default (72ppi)"),
         { 309, 97, 180, 23 } },
-    { Choice::Custom, QT_TRANSLATE_NOOP("TipsWindow", "Enter a custom value:"),
+    { Choice::Custom, QT_TRANSLATE_NOOP("ConversionPage", "Enter a custom value:"),
         { 309, 147, 152, 23 } },
-    { Choice::Calculate, QT_TRANSLATE_NOOP("TipsWindow", "Calculate ppi from screen size"),
+    { Choice::Calculate, QT_TRANSLATE_NOOP("ConversionPage", "Calculate ppi from screen size"),
         { 309, 205, 250, 23 } },
-    { Choice::Screen, QT_TRANSLATE_NOOP("TipsWindow", "Use the size the screen reports"),
+    { Choice::Screen, QT_TRANSLATE_NOOP("ConversionPage", "Use the size the screen reports"),
         { 309, 273, 250, 23 } },
 };
 
