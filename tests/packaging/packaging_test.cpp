@@ -143,7 +143,8 @@ void expectIcons(const InstalledTree &tree)
 }
 
 // Starts what the menu entry's Exec line names from the tree's bin folder on a private X
-// server, waits for both rulers and quits with Ctrl+Q.
+// server, in German, waits for both rulers and the help window that a first start opens,
+// titled from the translation installed beside bin/, and quits with Ctrl+Q.
 void expectMenuEntryStartsLinomet(const InstalledTree &tree)
 {
     const QSettings entry(tree.desktopEntry(), QSettings::IniFormat);
@@ -155,8 +156,10 @@ void expectMenuEntryStartsLinomet(const InstalledTree &tree)
     XSession session;
     if (!session.isRunning())
         GTEST_SKIP() << qPrintable(session.skipReason());
+    session.setEnvironmentValue(u"LANG"_s, u"de_DE.UTF-8"_s);
+    session.setEnvironmentValue(u"LANGUAGE"_s, u"de"_s);
     QProcess *linomet = session.start(program);
-    for (const QString &title : { u"hRuler"_s, u"vRuler"_s }) {
+    for (const QString &title : { u"hRuler"_s, u"vRuler"_s, u"Linomet-Hilfe"_s }) {
         const QString found
             = session.run({ u"xdotool"_s, u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--name"_s,
                               u'^' + title + u'$' },
