@@ -314,6 +314,11 @@ hässlich aussehen lassen. Sie sind gewarnt.</translation>
     </message>
     <message>
         <location line="+2" />
+        <source>Measure Mode</source>
+        <translation>Messmodus</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Help </source>
         <translation>Hilfe </translation>
     </message>
@@ -331,7 +336,7 @@ hässlich aussehen lassen. Sie sind gewarnt.</translation>
 <context>
     <name>Ruler</name>
     <message>
-        <location filename="../src/ruler/ruler.cpp" line="+136" />
+        <location filename="../src/ruler/ruler.cpp" line="+137" />
         <source>Click to close</source>
         <translation>Klicken zum Schließen</translation>
     </message>
@@ -363,7 +368,7 @@ hässlich aussehen lassen. Sie sind gewarnt.</translation>
         <translation>Klicken, um die Einheit zu wechseln</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+169" />
         <source>Click to ungroup rulers</source>
         <translation>Klicken, um die Lineale zu entkoppeln</translation>
     </message>
@@ -709,6 +714,42 @@ Transparenz ausschalten.</translation>
         <location line="+3" />
         <source>Convert</source>
         <translation>Umrechnen</translation>
+    </message>
+</context>
+<context>
+    <name>measure::MeasureOverlay</name>
+    <message>
+        <location filename="../src/measure/measure_overlay.cpp" line="+38" />
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+</context>
+<context>
+    <name>measure::ToolBar</name>
+    <message>
+        <location filename="../src/measure/tool_bar.cpp" line="+24" />
+        <source>1 Spacing</source>
+        <translation>1 Abstand</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>2 Horizontal</source>
+        <translation>2 Horizontal</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3 Vertical</source>
+        <translation>3 Vertikal</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>4 Bounds</source>
+        <translation>4 Umriss</translation>
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Tolerance %1 (wheel)</source>
+        <translation>Toleranz %1 (Mausrad)</translation>
     </message>
 </context>
 </TS>
