@@ -134,7 +134,7 @@ session_env=(
 
 if ((portal)); then
     bus=unix:path=$root_runtime/bus
-    dbus-daemon --config-file="$here/session-bus.conf" --nofork --nopidfile --address="$bus" >"$dir/dbus.log" 2>&1 &
+    dbus-daemon --config-file="$here/../private-bus.conf" --nofork --nopidfile --address="$bus" >"$dir/dbus.log" 2>&1 &
     pids+=($!)
     session_env+=("DBUS_SESSION_BUS_ADDRESS=$bus")
     has_name() {
