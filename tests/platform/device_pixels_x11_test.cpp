@@ -54,6 +54,21 @@ protected:
         return fields.join(u' ');
     }
 
+    // Whether the probe's place of the window comes to equal xwininfo's, both asked again
+    // and again: a window manager places a window a moment after it maps. The last
+    // answers in `probe` and `server`.
+    bool placesAgree(const QString &name, QString &probe, QString &server)
+    {
+        for (int i = 0; i < 100; ++i) {
+            server = serverPlace(name);
+            probe = m_probe->ask(u"place "_s + name);
+            if (probe == server && serverPlace(name) == server)
+                return true;
+            QThread::msleep(30);
+        }
+        return false;
+    }
+
     std::unique_ptr<XSession> m_session;
     std::unique_ptr<ProbeClient> m_probe;
 };
@@ -75,16 +90,20 @@ TEST_P(DevicePixelsX11Test, ThePointerIsOnTheDevicePixelTheServerHasIt)
 TEST_P(DevicePixelsX11Test, AWindowIsWhereTheServerHasItAlsoAfterItMoved)
 {
     m_probe->ask(u"show a"_s);
-    EXPECT_EQ(m_probe->askUntil(u"place a"_s, serverPlace(u"a"_s)), serverPlace(u"a"_s));
+    QString probe;
+    QString server;
+    EXPECT_TRUE(placesAgree(u"a"_s, probe, server))
+        << qPrintable(probe) << " against " << qPrintable(server);
     // Odd logical places land on half device pixels at 1.25 and 1.5.
     for (const auto &[x, y] : { std::pair { 61, 37 }, std::pair { 63, 39 }, std::pair { 7, 5 } }) {
         const QString before = serverPlace(u"a"_s);
         m_probe->ask(u"move a "_s + QString::number(x) + u' ' + QString::number(y));
         for (int i = 0; i < 50 && serverPlace(u"a"_s) == before; ++i)
             QThread::msleep(20);
-        const QString moved = serverPlace(u"a"_s);
-        EXPECT_NE(moved, before);
-        EXPECT_EQ(m_probe->askUntil(u"place a"_s, moved), moved) << "moved to " << x << ", " << y;
+        EXPECT_TRUE(placesAgree(u"a"_s, probe, server))
+            << qPrintable(probe) << " against " << qPrintable(server) << " after the move to " << x
+            << ", " << y;
+        EXPECT_NE(server, before);
     }
 }
 
