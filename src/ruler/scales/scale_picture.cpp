@@ -1,5 +1,6 @@
 #include "ruler/scales/scale_picture.h"
 
+#include "platform/device_pixels.h"
 #include "ruler/scales/fonts.h"
 #include "ruler/scales/scale_geometry.h"
 #include "units/units.h"
@@ -131,14 +132,17 @@ QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, doubl
     picture.setDevicePixelRatio(devicePixelRatio);
     drawNumbers(
         picture, logicalFrame, geometry.numbers, colors, onDevicePixels ? devicePixelRatio : 1.0);
-    if (onDevicePixels) {
-        // Drawn on the device pixels themselves: a transform by the inverse ratio would put
-        // a mark one pixel early wherever the product rounds down.
-        picture.setDevicePixelRatio(1);
-        drawMarks(picture, deviceFrame, geometry.marks, colors.tick, devicePixelRatio);
-        picture.setDevicePixelRatio(devicePixelRatio);
-    } else {
-        drawMarks(picture, logicalFrame, geometry.marks, colors.tick, 1);
+    // Marks are drawn on the device pixels themselves. Scaled by Qt, a logical mark would go
+    // wherever its product with the ratio rounds, at 1.25 not always into its own logical
+    // pixel; a device-pixel mark scaled down and up again would land one early where the
+    // product rounds down. A logical mark takes the first device pixel of its logical pixel.
+    QList<ScaleMark> marks = geometry.marks;
+    if (!onDevicePixels) {
+        for (ScaleMark &mark : marks)
+            mark.along = devicepixels::ofLogical(mark.along, devicePixelRatio).first;
     }
+    picture.setDevicePixelRatio(1);
+    drawMarks(picture, deviceFrame, marks, colors.tick, devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }

@@ -1,5 +1,7 @@
 #include "ruler/scales/scale_picture.h"
 
+#include "platform/device_pixels.h"
+#include "ruler/scales/scale_geometry.h"
 #include "units/units.h"
 
 #include <QImage>
@@ -133,6 +135,27 @@ TEST_P(DevicePixelScale, HundredsAreNumberedAtTheirDevicePixels)
     }
 }
 
+// Counting logical pixels, each mark lies on the first device pixel of its logical pixel,
+// so the tick of the pointer's logical pixel always covers it, at every ratio.
+TEST_P(DevicePixelScale, LogicalMarksLieOnTheirLogicalPixels)
+{
+    const Screen s = GetParam();
+    const QImage picture = pictureOf(units::Pixels, s, PixelCount::Logical);
+    const int band = int(std::lround(7 * s.ratio)) + 1;
+    QList<int> expected;
+    for (const ScaleMark &mark : scaleGeometry(units::Pixels, Length, 72).marks) {
+        const devicepixels::Span pixels = devicepixels::ofLogical(mark.along, s.ratio);
+        if (mark.along >= 0 && pixels.first < alongLength(picture, s.orientation))
+            expected.append(pixels.first);
+    }
+    QList<int> found;
+    for (int along = 0; along < alongLength(picture, s.orientation); ++along) {
+        if (tickLengthAt(picture, s.orientation, along, band) > 0)
+            found.append(along);
+    }
+    EXPECT_EQ(found, expected);
+}
+
 TEST_P(DevicePixelScale, OtherScalesAndPlainScreensAreUnchanged)
 {
     const Screen s = GetParam();
@@ -149,10 +172,11 @@ TEST_P(DevicePixelScale, OtherScalesAndPlainScreensAreUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(Screens, DevicePixelScale,
     testing::Values(Screen { Orientation::Horizontal, 2 }, Screen { Orientation::Vertical, 2 },
-        Screen { Orientation::Horizontal, 1.5 }, Screen { Orientation::Vertical, 1.5 }),
+        Screen { Orientation::Horizontal, 1.5 }, Screen { Orientation::Vertical, 1.5 },
+        Screen { Orientation::Horizontal, 1.25 }, Screen { Orientation::Vertical, 1.75 }),
     [](const auto &info) {
         return std::string(nameOf(info.param.orientation)) + "_x"
-            + std::to_string(int(info.param.ratio * 10));
+            + std::to_string(int(info.param.ratio * 100));
     });
 
 } // namespace
