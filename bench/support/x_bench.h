@@ -44,6 +44,17 @@ inline int intOption(int argc, char **argv, const char *prefix, int fallback)
     return fallback;
 }
 
+// The text of an option --name=TEXT, or the fallback when it is not given.
+inline QString textOption(int argc, char **argv, const char *prefix, const QString &fallback)
+{
+    const std::size_t length = std::strlen(prefix);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix, length) == 0)
+            return QString::fromLocal8Bit(argv[i] + length);
+    }
+    return fallback;
+}
+
 // The session, or nothing (and why, on stderr) when there is no X server to run on.
 inline std::unique_ptr<XSession> startSession(const char *bench, XSession::WindowManager wm)
 {

@@ -1,10 +1,13 @@
 // What the polling costs a whole machine, outside ctest: linomet and the floor program
 // (bench/startup, with --poll: the same 50 ms queries for keyboard, focus and pointer)
 // side by side, each on an Xvfb of its own, for windows of a minute; the CPU of each
-// program and of each X server from /proc/PID/task/*/schedstat. The pointer stands still
-// away from the rulers (where both interactive ticks show), then moves every 10 ms.
+// program and of each X server from /proc/PID/task/*/schedstat, and their wake-ups (context
+// switches of all threads). The pointer stands still away from the rulers (where both
+// interactive ticks show), then moves every 10 ms through XTest, as a real device moves it.
 //
-//   poll_cost_bench [--seconds=60] [--window-manager=openbox]
+//   poll_cost_bench [--seconds=60] [--window-manager=openbox] [--program=PATH]
+//
+// --program measures another build of linomet, an older one for example.
 //   poll_cost_bench --memory-minutes=10    linomet's PSS while the pointer moves
 
 #include "process_figures.h"
@@ -18,6 +21,7 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #undef None // Xlib's macro would hide XSession::WindowManager::None; this file never needs it
 
 #include <unistd.h>
@@ -47,6 +51,7 @@ struct Options
 {
     int seconds = 60;
     int memoryMinutes = 0;
+    QString program;
 };
 
 // Our children called Xvfb: each session starts one, which we tell apart by when it came.
@@ -105,7 +110,7 @@ public:
 
     void movePointer(QPoint to) const
     {
-        XWarpPointer(m_display, 0, DefaultRootWindow(m_display), 0, 0, 0, 0, to.x(), to.y());
+        XTestFakeMotionEvent(m_display, -1, to.x(), to.y(), CurrentTime);
         XFlush(m_display);
     }
 
@@ -157,20 +162,26 @@ void measureCpu(const std::vector<Side *> &sides, const Options &options, bool m
 {
     std::vector<double> before;
     for (const Side *side : sides) {
-        before.push_back(processCpuNs(side->programPid()));
-        before.push_back(processCpuNs(side->serverPid()));
+        for (qint64 pid : { side->programPid(), side->serverPid() }) {
+            before.push_back(processCpuNs(pid));
+            before.push_back(processContextSwitches(pid));
+        }
     }
     const auto start = Clock::now();
     hold(sides, std::chrono::seconds(options.seconds), motion);
     const double elapsedNs = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    std::printf("%-34s", motion ? "pointer moving every 10 ms" : "pointer still");
+    std::printf("%s\n", motion ? "pointer moving every 10 ms" : "pointer still");
     std::size_t i = 0;
     for (const Side *side : sides) {
-        const double program = (processCpuNs(side->programPid()) - before[i++]) / elapsedNs * 100;
-        const double server = (processCpuNs(side->serverPid()) - before[i++]) / elapsedNs * 100;
-        std::printf("  %s %6.3f %%  its Xvfb %6.3f %%", side->name(), program, server);
+        std::printf("  %-8s", side->name());
+        for (qint64 pid : { side->programPid(), side->serverPid() }) {
+            const double cpu = (processCpuNs(pid) - before[i++]) / elapsedNs * 100;
+            const double wakeUps = (processContextSwitches(pid) - before[i++]) / elapsedNs * 1e9;
+            std::printf("%s%6.3f %% CPU %7.1f wake-ups/s",
+                pid == side->serverPid() ? "   its Xvfb " : " ", cpu, wakeUps);
+        }
+        std::printf("\n");
     }
-    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -182,7 +193,7 @@ int comparePrograms(const Options &options, XSession::WindowManager wm)
         std::fprintf(stderr, "poll_cost_bench needs Xvfb\n");
         return 1;
     }
-    if (!linomet.start(QStringLiteral(LINOMET_EXECUTABLE), {})
+    if (!linomet.start(options.program, {})
         || !floor.start(QStringLiteral(LINOMET_FLOOR_EXECUTABLE), { u"--poll"_s })) {
         std::fprintf(stderr, "poll_cost_bench: the windows did not appear\n");
         return 1;
@@ -202,7 +213,7 @@ int comparePrograms(const Options &options, XSession::WindowManager wm)
 int watchMemory(const Options &options, XSession::WindowManager wm)
 {
     Side linomet("linomet", wm);
-    if (!linomet.isReady() || !linomet.start(QStringLiteral(LINOMET_EXECUTABLE), {})) {
+    if (!linomet.isReady() || !linomet.start(options.program, {})) {
         std::fprintf(stderr, "poll_cost_bench: linomet did not start on Xvfb\n");
         return 1;
     }
@@ -242,7 +253,8 @@ int main(int argc, char **argv)
 {
     const XSession::WindowManager wm = takeWindowManagerOption(argc, argv);
     const Options options { intOption(argc, argv, "--seconds=", 60),
-        intOption(argc, argv, "--memory-minutes=", 0) };
+        intOption(argc, argv, "--memory-minutes=", 0),
+        textOption(argc, argv, "--program=", QStringLiteral(LINOMET_EXECUTABLE)) };
     QCoreApplication application(argc, argv);
     return options.memoryMinutes > 0 ? watchMemory(options, wm) : comparePrograms(options, wm);
 }
