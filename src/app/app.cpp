@@ -246,7 +246,7 @@ void App::updateActivation()
 void App::Activate()
 {
     if (m_timerWindow)
-        m_timerWindow->setPeriod(TimerWindow::activePeriodMs);
+        m_timerWindow->setActive(true);
     if (!anyWindowVisible() && m_lastRuler)
         showWindow(*m_lastRuler);
     m_activated = true;
@@ -256,7 +256,7 @@ void App::Deactivate()
 {
     m_activated = false;
     if (m_timerWindow)
-        m_timerWindow->setPeriod(TimerWindow::inactivePeriodMs);
+        m_timerWindow->setActive(false);
 }
 
 void App::activateFromOutside()

@@ -9,6 +9,7 @@
 
 class QScreen;
 class QWindow;
+class WindowSystemEvents;
 
 enum class FocusOwner { Ours, OtherProgram, Nobody };
 
@@ -47,6 +48,10 @@ public:
 
     // Height of the band at the top of that screen (monitor) that a panel or menu bar covers.
     virtual int menuBarBandHeight(const QScreen &screen) const = 0;
+
+    // What the window system announces as it happens; null where it announces nothing, and
+    // the tracking must poll.
+    virtual WindowSystemEvents *events() { return nullptr; }
 
     // The X11 implementation on Qt's xcb platform, the portable one elsewhere. Needs a
     // QGuiApplication, and must be destroyed before it.

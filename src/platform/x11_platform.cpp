@@ -51,11 +51,12 @@ bool canTakeFocus(const QWindow *window)
 
 } // namespace
 
-X11Platform::X11Platform(Display *display)
+X11Platform::X11Platform(Display *display, xcb_connection_t *connection)
     : m_x(display)
     , m_classifier(m_x, QCoreApplication::applicationPid())
     , m_panelBands(m_x)
     , m_windowPlaces(m_x)
+    , m_events(connection ? X11Events::create(connection, m_x.root()) : nullptr)
 { }
 
 X11Platform::~X11Platform()
@@ -183,5 +184,5 @@ std::unique_ptr<Platform> createX11Platform()
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->display())
         return nullptr;
-    return std::make_unique<X11Platform>(x11->display());
+    return std::make_unique<X11Platform>(x11->display(), x11->connection());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/x11_connection.h"
+#include "platform/x11_events.h"
 #include "platform/x11_focus_classifier.h"
 #include "platform/x11_panel_bands.h"
 #include "platform/x11_window_places.h"
@@ -9,13 +10,15 @@
 #include <QSet>
 #include <QtGui/qwindowdefs.h>
 
+#include <memory>
 #include <optional>
 
 // The platform on an X server, through Qt's own Xlib connection.
 class X11Platform final : public Platform
 {
 public:
-    explicit X11Platform(Display *display);
+    // The events need Qt's xcb connection; without one the tracking polls.
+    X11Platform(Display *display, xcb_connection_t *connection);
     ~X11Platform() override;
 
     KeyboardSnapshot keyboard() override;
@@ -27,6 +30,7 @@ public:
     // Also from the panels' struts: Qt reports no panel at all when there are several
     // monitors.
     int menuBarBandHeight(const QScreen &screen) const override;
+    WindowSystemEvents *events() override { return m_events.get(); }
 
     const X11Connection &connection() const { return m_x; }
     const X11FocusClassifier &focusClassifier() const { return m_classifier; }
@@ -42,6 +46,7 @@ private:
     X11FocusClassifier m_classifier;
     X11PanelBands m_panelBands;
     X11WindowPlaces m_windowPlaces;
+    std::unique_ptr<X11Events> m_events;
     WId m_focusProxy = X11Connection::noWindow;
     WId m_lastFocus = X11Connection::noWindow;
     std::optional<FocusOwner> m_lastOwner;

@@ -15,6 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 TimerWindow::TimerWindow(TrackingHost &host)
     : QWidget(nullptr, Qt::Window)
     , m_host(host)
+    , m_schedule(host.platform().events(), [this](TrackingSchedule::Works work) { run(work); })
 {
     setWindowTitle(u"Timer Window"_s);
     setObjectName(u"TimerWindow"_s);
@@ -22,27 +23,35 @@ TimerWindow::TimerWindow(TrackingHost &host)
     resize(198, 104);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-
-    appTimer.setObjectName(u"appTimer"_s);
-    appTimer.setInterval(activePeriodMs);
-    connect(&appTimer, &QTimer::timeout, this, &TimerWindow::Action);
-    appTimer.start();
 }
 
 void TimerWindow::Action()
 {
+    using Work = TrackingSchedule::Work;
+    run(Work::Focus | Work::Pointer | Work::Keys);
+}
+
+void TimerWindow::run(TrackingSchedule::Works work)
+{
+    using Work = TrackingSchedule::Work;
     // Asked of the window system itself: Qt learns of a lost focus up to 100 ms late, and
     // a key pressed in another program must never act on our rulers.
-    m_host.updateActivation();
+    if (work.testFlag(Work::Focus))
+        m_host.updateActivation();
+    if (work.testFlag(Work::Pointer))
+        followPointer();
+    if (work.testFlag(Work::Keys) && m_host.keyListening() && m_host.activated())
+        pollKeys();
+}
 
+void TimerWindow::followPointer()
+{
     const QPoint pointer = m_host.platform().pointerInDevicePixels();
     for (Ruler *ruler : { m_host.hRuler(), m_host.vRuler() }) {
         if (ruler && ruler->isVisible())
             ruler->DrawInteractiveTick(pointer);
     }
     followMenuBarBand(devicepixels::toLogical(pointer));
-    if (m_host.keyListening() && m_host.activated())
-        pollKeys();
 }
 
 void TimerWindow::followMenuBarBand(QPoint pointer)

@@ -1,43 +1,47 @@
 #pragma once
 
+#include "tracking/tracking_schedule.h"
+
 #include <QPoint>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 class TrackingHost;
 
-// The window that owns the polling timer. It is never shown: it exists so that the timer
-// has an owner that lives as long as the application. Each tick moves the rulers' tick
-// marks to the pointer, follows the pointer into and out of the menu-bar band, and answers
-// the global keys.
+// The window that owns the tracking. It is never shown: it exists so that the tracking has
+// an owner that lives as long as the application. Each run moves the rulers' tick marks to
+// the pointer, follows the pointer into and out of the menu-bar band, and answers the
+// global keys; the schedule says when, and which of these a run needs.
 class TimerWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int activePeriodMs = 50;
-    static constexpr int inactivePeriodMs = 100;
+    static constexpr int activePeriodMs = TrackingSchedule::activePeriodMs;
+    static constexpr int inactivePeriodMs = TrackingSchedule::inactivePeriodMs;
 
     explicit TimerWindow(TrackingHost &host);
 
-    void setPeriod(int ms) { appTimer.setInterval(ms); }
-    int period() const { return appTimer.interval(); }
-    void stop() { appTimer.stop(); }
+    void setActive(bool active) { m_schedule.setActive(active); }
+    int period() const { return m_schedule.period(); }
+    bool isEventDriven() const { return m_schedule.isEventDriven(); }
+    void stop() { m_schedule.stop(); }
 
-    // One tick of the polling timer.
+    // One tick of the polling timer: all of the work.
     void Action();
 
     bool MouseIsInMenuBar() const { return m_mouseIsInMenuBar; }
     QString LastKey() const { return m_lastKey; }
 
 private:
+    void run(TrackingSchedule::Works work);
+    void followPointer();
     void followMenuBarBand(QPoint pointer);
     void pollKeys();
     void toggle(QWidget *ruler);
 
     TrackingHost &m_host;
-    QTimer appTimer;
+    TrackingSchedule m_schedule;
     bool m_mouseIsInMenuBar = false;
     QString m_lastKey;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/window_system_events.h"
 
 #include <QHash>
 #include <QList>
@@ -46,12 +47,17 @@ public:
         return bands.value(screen.name(), band);
     }
 
+    WindowSystemEvents *events() override { return announces ? &announcements : nullptr; }
+
     KeyboardSnapshot keys;
     // The device pixel under the pointer, where it is not the one under QCursor::pos().
     std::optional<QPoint> pointer;
     FocusOwner focus = FocusOwner::Ours;
     int band = 0;
     QHash<QString, int> bands; // by screen name, where it is not `band`
+    // Off: the tracking polls, as where the window system announces nothing.
+    bool announces = false;
+    WindowSystemEvents announcements;
     // Every call, in order; a window deleted since reads as null.
     QList<QPointer<QWindow>> hidden;
     QList<QPointer<QWindow>> broughtToFront;

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+// What the window system announces as it happens, so that the tracking runs only when
+// something changed instead of asking at a fixed rate. A platform that announces nothing
+// has no such object, and the tracking polls.
+class WindowSystemEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Keys pressed anywhere are announced only while this is on: while the application is
+    // active, since only then do the global keys act.
+    virtual void setKeysWanted(bool wanted) { m_keysWanted = wanted; }
+    bool keysWanted() const { return m_keysWanted; }
+
+Q_SIGNALS:
+    // The pointer moved, over any window.
+    void pointerMoved();
+    // The keyboard focus may have moved to or from one of our windows.
+    void focusChanged();
+    // A key went down or up, while keys are wanted.
+    void keysChanged();
+    // The panels or the screens changed, and with them the menu-bar bands.
+    void screenChanged();
+
+private:
+    bool m_keysWanted = false;
+};
