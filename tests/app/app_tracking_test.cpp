@@ -109,4 +109,82 @@ TEST_F(AppTracking, TheTickFollowsThePointerAnywhereOnTheScreen)
     EXPECT_EQ(app->hRuler()->findChild<QWidget *>(u"mouseTick"_s)->x(), 99);
 }
 
+// The tracking woken by the window system's announcements instead of a poll.
+class AnnouncedTracking : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        writePrefs(
+            { { "PrefsExist", "true" }, { "AppVersion", "1.0.0" }, { "GroupRulers", "false" } });
+        auto fake = std::make_unique<FakePlatform>();
+        platform = fake.get();
+        platform->announces = true;
+        app = std::make_unique<App>(std::move(fake));
+        app->Open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isActiveWindow(); }));
+        ASSERT_TRUE(app->timerWindow()->isEventDriven());
+        app->setShowMousePosition(true);
+    }
+
+    // Longer than the slow check's period: what it would do has been done by then.
+    static void pastTheSlowCheck() { QTest::qWait(TrackingSchedule::activeSlowCheckMs * 3 / 2); }
+
+    WindowSystemEvents &events() { return platform->announcements; }
+    int hTick() const { return app->hRuler()->tickView().tickAt; }
+};
+
+TEST_F(AnnouncedTracking, MotionMovesTheTickAndTheSlowCheckCatchesAWarp)
+{
+    const QRect h = app->hRuler()->geometry();
+    QCursor::setPos(h.left() + 99, h.bottom() + 300);
+    Q_EMIT events().pointerMoved();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hTick() == 99; }));
+
+    // Moved without a word: only the slow check sees it.
+    QCursor::setPos(h.left() + 150, h.bottom() + 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hTick() == 150; }, 2000));
+}
+
+TEST_F(AnnouncedTracking, KeysActOnlyWhenAnnounced)
+{
+    platform->keys.setDown(PhysicalKey::H);
+    pastTheSlowCheck();
+    EXPECT_TRUE(app->hRuler()->isVisible()) << "the slow check reads no keys";
+    Q_EMIT events().keysChanged();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app->hRuler()->isVisible(); }));
+
+    // Held: the next announcement (another key, or its repeat) does not act again.
+    Q_EMIT events().keysChanged();
+    pastTheSlowCheck();
+    EXPECT_FALSE(app->hRuler()->isVisible());
+    platform->keys = {};
+    Q_EMIT events().keysChanged();
+    QTest::qWait(20);
+    platform->keys.setDown(PhysicalKey::H);
+    Q_EMIT events().keysChanged();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isVisible(); }));
+}
+
+TEST_F(AnnouncedTracking, TheFocusIsClassifiedWhenAnnouncedAndKeysFollowIt)
+{
+    ASSERT_TRUE(events().keysWanted());
+    platform->focus = FocusOwner::OtherProgram;
+    pastTheSlowCheck();
+    EXPECT_TRUE(app->activated()) << "nothing asked who has the focus";
+
+    // A key pressed as the focus left: the same run learns of the focus first.
+    platform->keys.setDown(PhysicalKey::H);
+    Q_EMIT events().keysChanged();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app->activated(); }));
+    EXPECT_TRUE(app->hRuler()->isVisible());
+    EXPECT_FALSE(events().keysWanted()) << "keys are not announced while inactive";
+
+    platform->focus = FocusOwner::Ours;
+    Q_EMIT events().focusChanged();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->activated(); }));
+    EXPECT_TRUE(events().keysWanted());
+}
+
 } // namespace

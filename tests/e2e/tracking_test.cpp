@@ -10,6 +10,10 @@
 #include <QFontMetrics>
 #include <QThread>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#undef None // Xlib's macro would hide XSession::WindowManager::None; this file never needs it
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -168,9 +172,56 @@ TEST_P(Tracking, WithAnotherProgramFocusedHDoesNothingButTheTickFollows)
     waitForTicksAt({ hBounds.left() + 120, vBounds.top() + 260 });
 }
 
+// Moves the pointer as a device does, through XTest: a warp (xdotool mousemove) raises no
+// raw motion, this raises exactly one.
+void moveThroughXTest(const XSession &x, QPoint to)
+{
+    Display *display = XOpenDisplay(x.display().toLocal8Bit().constData());
+    ASSERT_NE(display, nullptr);
+    XTestFakeMotionEvent(display, -1, to.x(), to.y(), CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+TEST_P(Tracking, OneMotionOfADeviceBringsTheTickToThePointer)
+{
+    for (const QPoint offset : { QPoint(250, 220), QPoint(140, 300) }) {
+        const QPoint pointer(hBounds.left() + offset.x(), vBounds.top() + offset.y());
+        SCOPED_TRACE(testing::Message() << "pointer at " << pointer.x() << "," << pointer.y());
+        ASSERT_NO_FATAL_FAILURE(moveThroughXTest(session.x(), pointer));
+        waitForTicksAt(pointer);
+    }
+}
+
+// The same program where XInput 2 is hidden from it: the timer polls.
+class TrackingWithoutXInput2 : public Tracking
+{
+protected:
+    void SetUp() override
+    {
+        session.x().setEnvironmentValue(u"LINOMET_NO_XINPUT2"_s, u"1"_s);
+        Tracking::SetUp();
+    }
+};
+
+TEST_P(TrackingWithoutXInput2, TheTickFollowsMotionAndWarpsAndKeysStillAct)
+{
+    const QPoint moved(hBounds.left() + 250, vBounds.top() + 220);
+    ASSERT_NO_FATAL_FAILURE(moveThroughXTest(session.x(), moved));
+    waitForTicksAt(moved);
+    const QPoint warped(hBounds.left() + 140, vBounds.top() + 300);
+    pointTo(warped);
+    waitForTicksAt(warped);
+
+    press(u"h"_s);
+    EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
+}
+
+const auto windowManagerName = [](const testing::TestParamInfo<WM> &info) {
+    return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
+};
+INSTANTIATE_TEST_SUITE_P(, Tracking, testing::Values(WM::None, WM::Openbox), windowManagerName);
 INSTANTIATE_TEST_SUITE_P(
-    , Tracking, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+    , TrackingWithoutXInput2, testing::Values(WM::None, WM::Openbox), windowManagerName);
 
 } // namespace
