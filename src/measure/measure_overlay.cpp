@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -21,13 +22,20 @@ namespace measure {
 namespace {
 
 constexpr int keyboardRetryMs = 20;
+constexpr int noteGap = 4;
+
+// A tiling Wayland compositor floats a tool window where it would tile a plain one, and
+// gives it the keyboard and every motion, over native windows too.
+Qt::WindowFlags overlayFlags()
+{
+    return (isWaylandSession() ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint
+        | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
+}
 
 } // namespace
 
 MeasureOverlay::MeasureOverlay(MeasureMode &mode, Frame frame, QScreen *screen)
-    : QWidget(nullptr,
-        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-            | Qt::NoDropShadowWindowHint)
+    : QWidget(nullptr, overlayFlags())
     , m_mode(mode)
     , m_frame(std::move(frame))
     , m_screen(screen)
@@ -48,6 +56,13 @@ MeasureOverlay::MeasureOverlay(MeasureMode &mode, Frame frame, QScreen *screen)
     m_keyboardRetry.setInterval(keyboardRetryMs);
     connect(&m_keyboardRetry, &QTimer::timeout, this, &MeasureOverlay::holdKeyboard);
     m_toolBar->hide();
+    if (!m_frame.note.isEmpty()) {
+        m_note = new QLabel(
+            tr("%1: measuring the live screen, without edges").arg(m_frame.note), this);
+        m_note->setObjectName(u"measureNote"_s);
+        m_note->setAutoFillBackground(true);
+        m_note->setMargin(noteGap);
+    }
     refresh();
 }
 
@@ -89,6 +104,10 @@ void MeasureOverlay::placeToolBar()
 {
     m_toolBar->adjustSize();
     m_toolBar->move((width() - m_toolBar->width()) / 2, 0);
+    if (m_note) {
+        m_note->adjustSize();
+        m_note->move((width() - m_note->width()) / 2, m_toolBar->height() + noteGap);
+    }
 }
 
 QPoint MeasureOverlay::devicePixel(QPointF logical) const

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+
 namespace measure {
 
 class MeasureMode;
@@ -67,6 +69,7 @@ private:
     QPointer<QScreen> m_screen;
     qreal m_ratio;
     ToolBar *m_toolBar;
+    QLabel *m_note = nullptr; // why the live screen shows and no edges are found
     QTimer m_keyboardRetry;
     QPoint m_pointer;
     std::optional<QPoint> m_press; // where a Bounds drag began

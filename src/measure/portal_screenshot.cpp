@@ -60,6 +60,13 @@ void PortalScreenshot::take()
     // Unique among our requests, so that two never share a path.
     const QString token = u"linomet%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
     m_request = new PortalRequest(requestPath(token), m_bus, this);
+    if (!m_bus.isConnected()) {
+        // Without a session bus there is no portal, and no call would ever be answered.
+        QTimer::singleShot(0, this, [this] {
+            finish({ {}, tr("There is no session bus"), {}, {} });
+        });
+        return;
+    }
     connect(m_request, &PortalRequest::Response, this, &PortalScreenshot::responded);
 
     QDBusMessage call = QDBusMessage::createMethodCall(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "measure/screen_capture.h"
 
+#include "measure/portal_capture.h"
 #include "measure/x11_shm_capture.h"
 
 #include <QGuiApplication>
@@ -20,11 +21,17 @@ QRect deviceGeometry(const QScreen &screen)
 
 ScreenCapture::~ScreenCapture() = default;
 
+bool isWaylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland"_s
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 std::unique_ptr<ScreenCapture> ScreenCapture::create()
 {
-    const bool waylandSession = qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland"_s
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (QGuiApplication::platformName() == u"xcb"_s && !waylandSession) {
+    if (isWaylandSession())
+        return std::make_unique<PortalCapture>(QDBusConnection::sessionBus());
+    if (QGuiApplication::platformName() == u"xcb"_s) {
         if (std::unique_ptr<ScreenCapture> shm = X11ShmCapture::create())
             return shm;
     }
@@ -40,7 +47,7 @@ void LiveCapture::capture(const QList<QScreen *> &screens, Delivery done)
 {
     std::vector<Frame> frames;
     for (const QScreen *screen : screens)
-        frames.push_back({ deviceGeometry(*screen), {}, {} });
+        frames.push_back({ deviceGeometry(*screen), {}, {}, {} });
     done(std::move(frames));
 }
 

@@ -24,11 +24,18 @@ struct Frame
     QImage image;
     // Where the image shows the pointer's picture, in image pixels; empty when it does not.
     QRect pointer;
+    // Why the image is null, in one line for the overlay to show; empty when it is not, or
+    // when no picture is to be had at all.
+    QString note;
 };
 
 // The screen's rectangle in device pixels: Qt keeps a screen's position in device pixels
 // and divides only its size by the ratio.
 QRect deviceGeometry(const QScreen &screen);
+
+// Whether we run in a Wayland session, where only the desktop portal may read the screen
+// and XWayland sees the pointer only over X11 windows.
+bool isWaylandSession();
 
 // Reads the screens' pictures. One backend is picked at start by create().
 class ScreenCapture
@@ -48,7 +55,8 @@ public:
     virtual void capture(const QList<QScreen *> &screens, Delivery done) = 0;
 
     // MIT-SHM on Qt's xcb platform outside a Wayland session (XWayland's root window reads
-    // black); otherwise the live backend, which delivers null images.
+    // black); the desktop portal in a Wayland session; otherwise the live backend, which
+    // delivers null images.
     static std::unique_ptr<ScreenCapture> create();
 
 protected:

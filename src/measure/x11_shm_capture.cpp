@@ -125,7 +125,7 @@ void X11ShmCapture::capture(const QList<QScreen *> &screens, Delivery done)
     std::vector<Frame> frames;
     for (const QScreen *screen : screens) {
         const QRect geometry = deviceGeometry(*screen);
-        frames.push_back({ geometry, grab(geometry), {} });
+        frames.push_back({ geometry, grab(geometry), {}, {} });
     }
     done(std::move(frames));
 }

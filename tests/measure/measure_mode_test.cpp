@@ -42,7 +42,7 @@ public:
         ++captures;
         std::vector<Frame> frames;
         for (const QScreen *screen : screens)
-            frames.push_back({ deviceGeometry(*screen), m_picture, {} });
+            frames.push_back({ deviceGeometry(*screen), m_picture, {}, {} });
         if (m_later)
             QTimer::singleShot(0, [done, frames]() { done(frames); });
         else

@@ -209,10 +209,16 @@ void WaylandSession::click() const
     pointerCommand("btn " + QByteArray::number(leftButton) + " 0");
 }
 
-void WaylandSession::tapKey(const QString &name) const
+void WaylandSession::tapKey(const QString &name, const QStringList &modifiers) const
 {
     const QString pause = QString::number(keyPauseMs);
-    run({ u"wtype"_s, u"-s"_s, pause, u"-k"_s, name, u"-s"_s, pause });
+    QStringList command { u"wtype"_s, u"-s"_s, pause };
+    for (const QString &modifier : modifiers)
+        command << u"-M"_s << modifier;
+    command << u"-k"_s << name;
+    for (const QString &modifier : modifiers)
+        command << u"-m"_s << modifier;
+    run(command << u"-s"_s << pause);
 }
 
 QImage WaylandSession::screenshot(const QRect &area) const
@@ -240,13 +246,18 @@ QJsonObject WaylandSession::tree() const
     return QJsonDocument::fromJson(swaymsg({ u"-t"_s, u"get_tree"_s }).toUtf8()).object();
 }
 
+QJsonObject WaylandSession::visibleWindow(const QString &title) const
+{
+    return findNode(tree(), [&title](const QJsonObject &n) {
+        return n.value(u"name").toString() == title && n.value(u"visible").toBool();
+    });
+}
+
 std::optional<QRect> WaylandSession::windowRect(const QString &title, int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
-        const QJsonObject node = findNode(tree(), [&title](const QJsonObject &n) {
-            return n.value(u"name").toString() == title && n.value(u"visible").toBool();
-        });
+        const QJsonObject node = visibleWindow(title);
         if (!node.isEmpty()) {
             const QRect outer = rectOf(node.value(u"rect"));
             return rectOf(node.value(u"window_rect")).translated(outer.topLeft());
@@ -254,6 +265,17 @@ std::optional<QRect> WaylandSession::windowRect(const QString &title, int timeou
         QThread::msleep(50);
     } while (!deadline.hasExpired());
     return std::nullopt;
+}
+
+bool WaylandSession::waitUntilGone(const QString &title, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!visibleWindow(title).isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 void WaylandSession::moveWindow(const QString &title, QPoint to) const

@@ -62,8 +62,9 @@ public:
     void movePointer(QPoint to) const;
     // Presses and releases the left button where the pointer is.
     void click() const;
-    // Taps a key (an XKB name such as Escape) as a person would, with pauses around it.
-    void tapKey(const QString &name) const;
+    // Taps a key (an XKB name such as Escape), with these modifiers (ctrl, shift...) held,
+    // as a person would, with pauses around it.
+    void tapKey(const QString &name, const QStringList &modifiers = {}) const;
     // What the compositor shows, or that part of it.
     QImage screenshot(const QRect &area = {}) const;
 
@@ -73,6 +74,8 @@ public:
     // The content rectangle of the visible window of that title, in layout pixels, waiting
     // for it at most timeoutMs; none when it did not come.
     std::optional<QRect> windowRect(const QString &title, int timeoutMs = 5000) const;
+    // Waits until no visible window has that title.
+    bool waitUntilGone(const QString &title, int timeoutMs = 5000) const;
     // Moves the floating window of that title to whole layout pixels there.
     void moveWindow(const QString &title, QPoint to) const;
 
@@ -80,6 +83,7 @@ private:
     bool startSession(Portal portal);
     bool startPointer();
     QStringList inSession(const QStringList &command) const;
+    QJsonObject visibleWindow(const QString &title) const;
     void pointerCommand(const QByteArray &line) const;
     void fail(const QString &reason);
 
