@@ -27,9 +27,14 @@ constexpr Division inchDivisions[]
 constexpr Division cmDivisions[] = { { 10, 7, Label::WholeUnits, true }, { 5, 5 }, { 1, 3 } };
 constexpr Division picaDivisions[] = { { 6, 7, Label::Counter, true }, { 3, 5 }, { 1, 3 } };
 
+// Every so many numbers, up to far beyond any picture's count.
+constexpr int pixelNumberSteps[] = { 1, 2, 4, 10, 20, 40, 100, 200, 400, 1000 };
+constexpr int unitNumberSteps[] = { 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000 };
+
 struct Scale
 {
     std::span<const Division> divisions;
+    std::span<const int> numberSteps;
     int step;
     // The counter's last value for a picture of the given length.
     double (*lastCounter)(int length, double ppi);
@@ -37,16 +42,17 @@ struct Scale
     double (*pixelsAt)(int counter, double ppi);
 };
 
-const Scale pixelScale { pixelDivisions, 2, [](int length, double) { return double(length); },
+const Scale pixelScale { pixelDivisions, pixelNumberSteps, 2,
+    [](int length, double) { return double(length); },
     [](int counter, double) { return double(counter); } };
-const Scale inchScale { inchDivisions, 1,
+const Scale inchScale { inchDivisions, unitNumberSteps, 1,
     [](int length, double ppi) { return 16 * std::trunc(units::PixelsToInches(length, ppi)); },
     [](int counter, double ppi) { return units::InchesToPixels(counter / 16.0, ppi); } };
-const Scale cmScale { cmDivisions, 1,
+const Scale cmScale { cmDivisions, unitNumberSteps, 1,
     [](int length, double ppi) { return 10 * std::trunc(units::PixelsToCm(length, ppi)); },
     [](int counter, double ppi) { return units::CmToPixels(counter / 10.0, ppi); } };
 // The pica count is rounded, not cut: its last mark may lie past the picture's end.
-const Scale picaScale { picaDivisions, 1,
+const Scale picaScale { picaDivisions, unitNumberSteps, 1,
     [](int length, double ppi) { return std::round(units::PixelsToPicasDbl(length, ppi)); },
     [](int counter, double ppi) { return units::PicasToPixels(QString::number(counter), ppi); } };
 
@@ -105,6 +111,7 @@ ScaleGeometry scaleGeometry(QAnyStringView unit, int pictureLength, double ppi, 
     const int last = boundedCounter(scale->lastCounter(length, usable));
 
     ScaleGeometry geometry;
+    geometry.numberSteps = scale->numberSteps;
     geometry.marks.reserve(last / scale->step + 1);
     for (int counter = 0; counter <= last; counter += scale->step) {
         const int position = roundedPosition(scale->pixelsAt(counter, usable), drawScale);
@@ -116,4 +123,22 @@ ScaleGeometry scaleGeometry(QAnyStringView unit, int pictureLength, double ppi, 
         geometry.marks.append({ position - 1, division.length });
     }
     return geometry;
+}
+
+QList<ScaleNumber> legibleNumbers(const ScaleGeometry &geometry,
+    const std::function<bool(const ScaleNumber &, const ScaleNumber &)> &apart)
+{
+    const QList<ScaleNumber> &all = geometry.numbers;
+    for (const int step : geometry.numberSteps) {
+        QList<ScaleNumber> kept;
+        bool clear = true;
+        // The first number written is the step-th: the scale's zero has none.
+        for (qsizetype i = step - 1; clear && i < all.size(); i += step) {
+            clear = kept.isEmpty() || apart(kept.constLast(), all[i]);
+            kept.append(all[i]);
+        }
+        if (clear)
+            return kept;
+    }
+    return {};
 }

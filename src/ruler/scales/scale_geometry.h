@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <span>
+
 // One tick mark of a scale: a line of `length` pixels growing from the scale edge at
 // along-coordinate `along` (the mark of rounded position P lies at P - 1).
 struct ScaleMark
@@ -30,7 +33,16 @@ struct ScaleGeometry
 {
     QList<ScaleMark> marks;
     QList<ScaleNumber> numbers;
+    // Where the numbers would crowd each other, only every k-th of them is written, k the
+    // first of these that leaves them apart: 50, 100, 200, 500 … pixels, or 1, 2, 5, 10 …
+    // units.
+    std::span<const int> numberSteps;
 };
+
+// The numbers of the geometry that stand apart: every k-th, for the first k of its
+// numberSteps at which `apart` holds for each two neighbours, else none at all.
+QList<ScaleNumber> legibleNumbers(const ScaleGeometry &geometry,
+    const std::function<bool(const ScaleNumber &, const ScaleNumber &)> &apart);
 
 // Longest picture that gets marks; beyond it a scale stays blank, so that a size read from
 // a file cannot make the mark list grow without bound.

@@ -28,6 +28,7 @@ public:
     { }
 
     int length() const { return m_length; }
+    bool horizontal() const { return m_orientation == Orientation::Horizontal; }
 
     // From the scale edge inwards; the end point on the edge lies just outside the picture,
     // so a mark of length n covers n pixels, or n times the given stretch.
@@ -77,8 +78,12 @@ QSize deviceSizeOf(QSize logicalSize, qreal ratio)
     return QSize(int(width), int(height));
 }
 
-// Numbers at positions given in pixels of which `pixelsPerLogical` make a logical pixel.
-void drawNumbers(QImage &picture, const ScaleFrame &frame, const QList<ScaleNumber> &numbers,
+// The blank that keeps two numbers of a scale from running together, in logical pixels.
+constexpr int NumberGap = 3;
+
+// The numbers at positions given in pixels of which `pixelsPerLogical` make a logical
+// pixel, as many as stand apart.
+void drawNumbers(QImage &picture, const ScaleFrame &frame, const ScaleGeometry &geometry,
     const ScaleColors &colors, double pixelsPerLogical)
 {
     QPainter painter(&picture);
@@ -86,11 +91,24 @@ void drawNumbers(QImage &picture, const ScaleFrame &frame, const QList<ScaleNumb
     const QFont font = systemFont(NumberPixelSize);
     const QFontMetrics metrics(font);
     painter.setFont(font);
-    for (const ScaleNumber &number : numbers) {
+    // Along the horizontal ruler numbers stand side by side, centred on their marks; along
+    // the vertical one they stand one above the other.
+    const int digitHeight = metrics.tightBoundingRect(QStringLiteral("0123456789")).height();
+    const auto apart = [&](const ScaleNumber &a, const ScaleNumber &b) {
+        const double distance = (b.position - a.position) / pixelsPerLogical;
+        const double needed = frame.horizontal()
+            ? (metrics.horizontalAdvance(a.text) + metrics.horizontalAdvance(b.text)) / 2.0
+            : digitHeight;
+        return distance >= needed + NumberGap;
+    };
+    for (const ScaleNumber &number : legibleNumbers(geometry, apart)) {
+        const int width = metrics.horizontalAdvance(number.text);
+        const QPoint origin = frame.numberOrigin(number.position / pixelsPerLogical, width);
+        // A number the picture's end would cut is left out whole.
+        if ((frame.horizontal() ? origin.x() + width : origin.y()) > frame.length())
+            break;
         painter.setPen(number.dark ? colors.darkTick : colors.tick);
-        painter.drawText(frame.numberOrigin(number.position / pixelsPerLogical,
-                             metrics.horizontalAdvance(number.text)),
-            number.text);
+        painter.drawText(origin, number.text);
     }
 }
 
@@ -130,8 +148,7 @@ QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, doubl
     // No number overlaps a mark, so drawing all numbers before all marks looks the same as
     // drawing each number just before its mark, and lets the marks go out in one call.
     picture.setDevicePixelRatio(devicePixelRatio);
-    drawNumbers(
-        picture, logicalFrame, geometry.numbers, colors, onDevicePixels ? devicePixelRatio : 1.0);
+    drawNumbers(picture, logicalFrame, geometry, colors, onDevicePixels ? devicePixelRatio : 1.0);
     // Marks are drawn on the device pixels themselves. Scaled by Qt, a logical mark would go
     // wherever its product with the ratio rounds, at 1.25 not always into its own logical
     // pixel; a device-pixel mark scaled down and up again would land one early where the

@@ -115,7 +115,9 @@ TEST_P(DevicePixelScale, HundredsAreNumberedAtTheirDevicePixels)
         // The dark text's extent along the scale, near the mark.
         int first = -1;
         int last = -1;
-        const int reach = int(30 * s.ratio);
+        // Less than half the hundred device pixels to the next number, more than half the
+        // widest number tested.
+        const int reach = 45;
         for (int along = mark - reach; along <= mark + reach; ++along) {
             for (int inward = band; inward < depth; ++inward) {
                 if (qGray(pixelAt(picture, o, along, inward)) < 100) {
@@ -173,7 +175,8 @@ TEST_P(DevicePixelScale, OtherScalesAndPlainScreensAreUnchanged)
 INSTANTIATE_TEST_SUITE_P(Screens, DevicePixelScale,
     testing::Values(Screen { Orientation::Horizontal, 2 }, Screen { Orientation::Vertical, 2 },
         Screen { Orientation::Horizontal, 1.5 }, Screen { Orientation::Vertical, 1.5 },
-        Screen { Orientation::Horizontal, 1.25 }, Screen { Orientation::Vertical, 1.75 }),
+        Screen { Orientation::Horizontal, 1.25 }, Screen { Orientation::Vertical, 1.75 },
+        Screen { Orientation::Horizontal, 3 }, Screen { Orientation::Vertical, 3 }),
     [](const auto &info) {
         return std::string(nameOf(info.param.orientation)) + "_x"
             + std::to_string(int(info.param.ratio * 100));
