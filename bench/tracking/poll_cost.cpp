@@ -97,6 +97,11 @@ public:
     qint64 programPid() const { return m_program ? m_program->processId() : 0; }
     qint64 serverPid() const { return m_serverPid; }
 
+    void setEnvironmentValue(const QString &name, const QString &value)
+    {
+        m_session->setEnvironmentValue(name, value);
+    }
+
     bool start(const QString &program, const QStringList &args)
     {
         writePrefs(*m_session);
@@ -193,6 +198,9 @@ int comparePrograms(const Options &options, XSession::WindowManager wm)
         std::fprintf(stderr, "poll_cost_bench needs Xvfb\n");
         return 1;
     }
+    // The floor polls as linomet did before its tracking followed the window system's events;
+    // its platform would otherwise select them too, and wake for each one without using it.
+    floor.setEnvironmentValue(u"LINOMET_NO_XINPUT2"_s, u"1"_s);
     if (!linomet.start(options.program, {})
         || !floor.start(QStringLiteral(LINOMET_FLOOR_EXECUTABLE), { u"--poll"_s })) {
         std::fprintf(stderr, "poll_cost_bench: the windows did not appear\n");
