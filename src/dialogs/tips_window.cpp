@@ -4,16 +4,13 @@
 #include "dialogs/dialog_host.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/page_layout.h"
+#include "dialogs/window_places.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/scales/fonts.h"
-#include "ruler/screen_placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -47,9 +44,7 @@ TipsWindow::TipsWindow(DialogHost &host, ConversionSettings &conversion, const A
     // The window itself takes the keys that no field wants, to pass them on to the rulers.
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    if (const QScreen *primary = QGuiApplication::primaryScreen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, windowSize, primary->geometry()));
+    setGeometry(firstPlace(windowSize));
 
     TabPanel1 = new QTabWidget(this);
     TabPanel1->setObjectName(u"TabPanel1"_s);
@@ -71,11 +66,12 @@ TipsWindow::~TipsWindow() = default;
 
 void TipsWindow::Open()
 {
-    const QRect saved = m_host.prefs().GetPrefRect(u"TipsWindow"_s, geometry());
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens << screen->geometry();
-    setGeometry(placeOnScreens(QRect(saved.topLeft(), windowSize), screens));
+    setGeometry(savedPlace(m_host.prefs(), u"TipsWindow"_s, windowSize));
+}
+
+void TipsWindow::returnToFirstPlace()
+{
+    setGeometry(firstPlace(windowSize));
 }
 
 void TipsWindow::storeSettings()

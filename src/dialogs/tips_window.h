@@ -35,6 +35,8 @@ public:
     void Open();
     // Stores what closing stores, without closing.
     void storeSettings();
+    // Back in the middle of the primary screen, where a first start opens it.
+    void returnToFirstPlace();
 
     int currentPage() const;
     void setCurrentPage(int page);

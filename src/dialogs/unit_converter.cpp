@@ -5,21 +5,18 @@
 #include "dialogs/one_line.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/tips_window.h"
+#include "dialogs/window_places.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/scales/fonts.h"
-#include "ruler/screen_placement.h"
 #include "units/units.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,9 +47,7 @@ UnitConverter::UnitConverter(DialogHost &host)
     setWindowTitle(tr("Unit Converter"));
     setFixedSize(windowSize);
     setFont(systemFont(12));
-    if (const QScreen *primary = QGuiApplication::primaryScreen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, windowSize, primary->geometry()));
+    setGeometry(firstPlace(windowSize));
 
     const PageLayout layout(this);
     AmountField = new QLineEdit(u"0"_s);
@@ -88,11 +83,12 @@ UnitConverter::~UnitConverter() = default;
 
 void UnitConverter::Open()
 {
-    const QRect saved = m_host.prefs().GetPrefRect(boundsKey, geometry());
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
-    setGeometry(placeOnScreens(QRect(saved.topLeft(), windowSize), screens));
+    setGeometry(savedPlace(m_host.prefs(), boundsKey, windowSize));
+}
+
+void UnitConverter::returnToFirstPlace()
+{
+    setGeometry(firstPlace(windowSize));
 }
 
 void UnitConverter::storeSettings()

@@ -28,6 +28,8 @@ public:
     void Open();
     // Stores what closing stores, without closing.
     void storeSettings();
+    // Back in the middle of the primary screen, where a first start opens it.
+    void returnToFirstPlace();
 
     // The amount in the target unit into the result; the amount is selected for the next
     // typing, without moving the focus.

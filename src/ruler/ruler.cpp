@@ -164,18 +164,27 @@ void Ruler::open()
     EasyPrefs &prefs = m_host.prefs();
     SetAlpha(prefs.GetPrefNumber(m_design.alphaKey, 90));
     // A saved place that no screen shows any more would leave a ruler nobody can reach.
-    const QList<QRect> screens = screenAreas();
-    const QPoint primaryOrigin = screens.isEmpty() ? QPoint() : screens.front().topLeft();
-    QRect bounds = prefs.GetPrefRect(
-        m_design.title, QRect(primaryOrigin + m_design.defaultPosition, size()));
+    QRect bounds = prefs.GetPrefRect(m_design.title, firstPlace());
     bounds.setSize(bounds.size().boundedTo(maximumSize()).expandedTo(minimumSize()));
-    setGeometry(placeOnScreens(bounds, screens));
+    setGeometry(placeOnScreens(bounds, screenAreas()));
     CheckUnits(prefs.GetPrefString(m_design.unitsKey, ::units::Pixels));
     QPalette face = palette();
     face.setColor(QPalette::Window, m_host.rulerColor());
     setPalette(face);
     setMenuText(m_design.hideText);
     setCursor(resources::cursor(u"CursorHand"));
+}
+
+QRect Ruler::firstPlace() const
+{
+    const QList<QRect> screens = screenAreas();
+    const QPoint primaryOrigin = screens.isEmpty() ? QPoint() : screens.front().topLeft();
+    return { primaryOrigin + m_design.defaultPosition, size() };
+}
+
+void Ruler::returnToFirstPlace()
+{
+    setGeometry(placeOnScreens(firstPlace(), screenAreas()));
 }
 
 void Ruler::storeSettings()

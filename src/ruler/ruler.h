@@ -41,6 +41,8 @@ public:
     void open();
     // Stores transparency, visibility and bounds, as closing does, without closing.
     void storeSettings();
+    // Back where a first start puts it, on the primary screen, keeping its length.
+    void returnToFirstPlace();
 
     int alpha() const { return m_alpha; }
     void SetAlpha(int value);
@@ -118,6 +120,8 @@ protected:
 private:
     void createControls();
     void layoutControls();
+    // A first start's place: the design's corner of the primary screen, at the present size.
+    QRect firstPlace() const;
     void Activate();
     void Deactivate();
     void setMenuText(const char *text);

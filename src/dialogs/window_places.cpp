@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/window_places.h"
+
+#include "prefs/easy_prefs.h"
+#include "ruler/screen_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+QRect firstPlace(QSize size)
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return { {}, size };
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, primary->geometry());
+}
+
+QRect savedPlace(const EasyPrefs &prefs, QAnyStringView name, QSize size)
+{
+    const QRect saved = prefs.GetPrefRect(name, firstPlace(size));
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    return placeOnScreens(QRect(saved.topLeft(), size), screens);
+}
