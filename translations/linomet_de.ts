@@ -41,12 +41,17 @@ Mit 0 wird die Transparenz 100 %.</translation>
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+2" />
+        <source>Put both rulers and Linomet's windows back where a first start puts them, also in the Linomet that is running.</source>
+        <translation>Beide Lineale und die Fenster von Linomet dorthin zurücksetzen, wo ein erster Start sie zeigt, auch im laufenden Linomet.</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>Two rulers on the screen, to measure anything you see in pixels, inches, picas or centimetres.</source>
         <translation>Zwei Lineale auf dem Bildschirm, um alles, was Sie sehen, in Pixeln, Zoll, Picas oder Zentimetern zu messen.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+22" />
         <source>Linomet opens no files: %1</source>
         <translation>Linomet öffnet keine Dateien: %1</translation>
     </message>
@@ -203,7 +208,12 @@ hässlich aussehen lassen. Sie sind gewarnt.</translation>
         <translation>Lineallänge ändern…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+2" />
+        <source>Reset Ruler Places</source>
+        <translation>Lineal-Positionen zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Close Window</source>
         <translation>Fenster schließen</translation>
     </message>
@@ -368,7 +378,7 @@ hässlich aussehen lassen. Sie sind gewarnt.</translation>
         <translation>Klicken, um die Einheit zu wechseln</translation>
     </message>
     <message>
-        <location line="+169" />
+        <location line="+178" />
         <source>Click to ungroup rulers</source>
         <translation>Klicken, um die Lineale zu entkoppeln</translation>
     </message>
@@ -673,7 +683,7 @@ Transparenz ausschalten.</translation>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/tips_window.cpp" line="+25" />
+        <location filename="../src/dialogs/tips_window.cpp" line="+22" />
         <source>Ruler Features</source>
         <translation>Das Lineal</translation>
     </message>
@@ -701,12 +711,12 @@ Transparenz ausschalten.</translation>
 <context>
     <name>UnitConverter</name>
     <message>
-        <location filename="../src/dialogs/unit_converter.cpp" line="+50" />
+        <location filename="../src/dialogs/unit_converter.cpp" line="+47" />
         <source>Unit Converter</source>
         <translation>Einheitenrechner</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+16" />
         <source>Conversion Settings…</source>
         <translation>Umrechnung einstellen…</translation>
     </message>

@@ -57,6 +57,9 @@ public:
     bool saveSettings();
     // A second launch asked us to come forward.
     void activateFromOutside();
+    // Reset Ruler Places: both rulers shown where a first start puts them, and our other
+    // windows back in the middle of the screen, for a ruler the user lost off the screens.
+    void resetPlaces();
 
     // The single instances, created (and opened) on first use and again after a close.
     Ruler *hRuler() override;

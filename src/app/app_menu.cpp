@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 
+#include "dialogs/tips_window.h"
+#include "dialogs/unit_converter.h"
 #include "menu/menu.h"
 #include "ruler/ruler.h"
 
@@ -25,6 +27,8 @@ bool App::handleMenu(QStringView item)
         toggleScreenOption(item);
     else if (item == MenuItem::OptionsMeasureMode)
         toggleMeasureMode();
+    else if (item == MenuItem::RulerResetPlaces)
+        resetPlaces();
     else
         handleDialogMenu(item);
     return false;
@@ -32,10 +36,23 @@ bool App::handleMenu(QStringView item)
 
 void App::enableMenuItems(Menu &menu)
 {
-    for (QStringView item : { MenuItem::RulerHorizontal, MenuItem::RulerVertical,
-             MenuItem::UnitsUnitConverter, MenuItem::OptionsShowMousePosition,
-             MenuItem::OptionsGroupRulers, MenuItem::OptionsRulersOnTop,
-             MenuItem::OptionsDevicePixels, MenuItem::OptionsMeasureMode })
+    for (QStringView item :
+        { MenuItem::RulerHorizontal, MenuItem::RulerVertical, MenuItem::RulerResetPlaces,
+            MenuItem::UnitsUnitConverter, MenuItem::OptionsShowMousePosition,
+            MenuItem::OptionsGroupRulers, MenuItem::OptionsRulersOnTop,
+            MenuItem::OptionsDevicePixels, MenuItem::OptionsMeasureMode })
         menu.setEnabled(item);
     enableDialogMenuItems(menu);
+}
+
+void App::resetPlaces()
+{
+    m_tabbed = false;
+    for (Ruler *ruler : { hRuler(), vRuler() })
+        ruler->returnToFirstPlace();
+    // Made if need be, so that a window opened later does not come back to its saved place.
+    tipsWindow()->returnToFirstPlace();
+    unitConverter()->returnToFirstPlace();
+    showWindow(*vRuler());
+    showWindow(*hRuler());
 }

@@ -51,6 +51,10 @@ public:
             QCoreApplication::translate("CommandLine", "Show this help and exit."))
         , m_version({ u"v"_s, u"version"_s },
               QCoreApplication::translate("CommandLine", "Show the version and exit."))
+        , m_resetPlaces(u"reset-places"_s,
+              QCoreApplication::translate("CommandLine",
+                  "Put both rulers and Linomet's windows back where a first start puts them, "
+                  "also in the Linomet that is running."))
     {
         // Qt's own options are single words after one dash (-platform, -display).
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -59,6 +63,7 @@ public:
             "or centimetres."));
         m_parser.addOption(m_help);
         m_parser.addOption(m_version);
+        m_parser.addOption(m_resetPlaces);
         addQtOptions(m_parser);
         m_understood = m_parser.parse(arguments) && m_parser.positionalArguments().isEmpty();
     }
@@ -68,6 +73,8 @@ public:
     {
         return !m_understood || m_parser.isSet(m_help) || m_parser.isSet(m_version);
     }
+
+    bool resetPlaces() const { return m_parser.isSet(m_resetPlaces); }
 
     int answer() const
     {
@@ -92,6 +99,7 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_resetPlaces;
     bool m_understood = false;
 };
 
@@ -102,8 +110,8 @@ CommandLine readCommandLine(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (!Parser(arguments).answers())
-        return {};
+    if (const Parser parser(arguments); !parser.answers())
+        return { .exitCode = {}, .resetPlaces = parser.resetPlaces() };
 
     // The usage line names the program as it was called, which Qt takes from an
     // application object, and the answer is in the user's language: one without a display

@@ -9,6 +9,9 @@ struct CommandLine
 {
     // Set when the program has printed its answer and should exit with this code.
     std::optional<int> exitCode;
+    // --reset-places: the rulers and windows back at their first places, in the running
+    // instance if there is one.
+    bool resetPlaces = false;
 };
 
 CommandLine readCommandLine(int argc, char **argv);

@@ -32,14 +32,18 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(u"linomet"_s);
 
     SingleInstance instance;
-    if (instance.handOverToRunning())
+    if (instance.handOverToRunning(commandLine.resetPlaces ? SingleInstance::Request::ResetPlaces
+                                                           : SingleInstance::Request::Activate))
         return 0;
 
     App app(Platform::create());
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &app, &App::activateFromOutside);
+    QObject::connect(&instance, &SingleInstance::resetPlacesRequested, &app, &App::resetPlaces);
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &App::quit);
     app.Open();
+    if (commandLine.resetPlaces)
+        app.resetPlaces();
     return QApplication::exec();
 }

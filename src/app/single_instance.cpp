@@ -1,11 +1,13 @@
 #include "app/single_instance.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,7 +22,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int lockTimeoutMs = 5000;
-constexpr char activateMessage[] = "activate\n";
+// One line per request; the longest fits the buffer a listener reads.
+constexpr QByteArrayView activateMessage = "activate\n";
+constexpr QByteArrayView resetPlacesMessage = "reset-places\n";
 
 QString socketPath()
 {
@@ -83,7 +87,7 @@ SingleInstance::~SingleInstance()
     }
 }
 
-bool SingleInstance::handOverToRunning()
+bool SingleInstance::handOverToRunning(Request request)
 {
     const QByteArray path = QFile::encodeName(m_name);
     sockaddr_un address;
@@ -97,8 +101,9 @@ bool SingleInstance::handOverToRunning()
     const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (client >= 0
         && ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-        [[maybe_unused]] const auto written
-            = ::write(client, activateMessage, sizeof activateMessage - 1);
+        const QByteArrayView message
+            = request == Request::ResetPlaces ? resetPlacesMessage : activateMessage;
+        [[maybe_unused]] const auto written = ::write(client, message.data(), message.size());
         ::close(client);
         return true;
     }
@@ -128,12 +133,15 @@ void SingleInstance::acceptClients()
 {
     for (int client; (client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         // A launch writes its request and closes at once; wait for it briefly.
-        char buffer[sizeof activateMessage] = {};
+        char buffer[resetPlacesMessage.size()] = {};
         timeval timeout { 1, 0 };
         ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        const auto received = ::read(client, buffer, sizeof buffer - 1);
+        const auto received = ::read(client, buffer, sizeof buffer);
         ::close(client);
-        if (received > 0 && std::strncmp(buffer, activateMessage, sizeof activateMessage - 1) == 0)
+        const QByteArrayView message(buffer, std::max<qsizetype>(received, 0));
+        if (message == activateMessage)
             Q_EMIT activationRequested();
+        else if (message == resetPlacesMessage)
+            Q_EMIT resetPlacesRequested();
     }
 }

@@ -16,14 +16,18 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when another instance runs and has been asked to come forward; this one should
-    // then exit. Otherwise this process becomes the instance that listens.
-    bool handOverToRunning();
+    // What a launch asks of the instance that runs.
+    enum class Request { Activate, ResetPlaces };
+
+    // True when another instance runs and has been given the request; this one should then
+    // exit. Otherwise this process becomes the instance that listens.
+    bool handOverToRunning(Request request = Request::Activate);
 
     QString serverName() const { return m_name; }
 
 Q_SIGNALS:
     void activationRequested();
+    void resetPlacesRequested();
 
 private:
     void acceptClients();

@@ -40,6 +40,7 @@ const Entry menuTable[] = {
         "Ctrl+K" },
     { Kind::Item, MenuItem::RulerChangeLength, QT_TRANSLATE_NOOP("Menu", "Change Ruler Length…"),
         "Ctrl+L" },
+    { Kind::Item, MenuItem::RulerResetPlaces, QT_TRANSLATE_NOOP("Menu", "Reset Ruler Places") },
     { Kind::Separator, u"UntitledMenu9" },
     { Kind::Item, MenuItem::RulerClose, QT_TRANSLATE_NOOP("Menu", "Close Window"), "Ctrl+W" },
     { Kind::Item, MenuItem::FileQuit, QT_TRANSLATE_NOOP("Menu", "Quit Linomet"), "Ctrl+Q",

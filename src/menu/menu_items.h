@@ -11,6 +11,7 @@ inline constexpr QStringView RulerHorizontal = u"RulerHorizontal";
 inline constexpr QStringView RulerVertical = u"RulerVertical";
 inline constexpr QStringView RulerTransparency = u"RulerTransparency";
 inline constexpr QStringView RulerChangeLength = u"RulerChangeLength";
+inline constexpr QStringView RulerResetPlaces = u"RulerResetPlaces";
 inline constexpr QStringView RulerClose = u"RulerClose";
 inline constexpr QStringView FileQuit = u"FileQuit";
 

@@ -43,9 +43,9 @@ QString LinometSession::storedValue(const QString &name) const
     return u"<absent>"_s;
 }
 
-QProcess *LinometSession::launch()
+QProcess *LinometSession::launch(const QStringList &arguments)
 {
-    QProcess *process = m_x.start(QStringLiteral(LINOMET_EXECUTABLE));
+    QProcess *process = m_x.start(QStringLiteral(LINOMET_EXECUTABLE), arguments);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     return process;
 }

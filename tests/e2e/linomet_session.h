@@ -27,8 +27,8 @@ public:
     QString readPrefs() const;
     QString storedValue(const QString &name) const;
 
-    // Starts linomet; waits until it listens for a second launch, so it is fully up.
-    QProcess *launch();
+    // Starts linomet with those options.
+    QProcess *launch(const QStringList &arguments = {});
     // The ids of the horizontal and the vertical ruler once they show; empty for one that
     // did not.
     std::pair<QString, QString> waitForRulers() const;

@@ -46,6 +46,7 @@ const std::vector<ExpectedMenu> &expectedBar()
                 { "UntitledMenu10", {} },
                 { "RulerTransparency", u"Change Transparency\u2026"_s, { ctrl(Qt::Key_K) } },
                 { "RulerChangeLength", u"Change Ruler Length\u2026"_s, { ctrl(Qt::Key_L) } },
+                { "RulerResetPlaces", u"Reset Ruler Places"_s },
                 { "UntitledMenu9", {} },
                 { "RulerClose", u"Close Window"_s, { ctrl(Qt::Key_W) } },
                 { "FileQuit", u"Quit Linomet"_s, { ctrl(Qt::Key_Q) } },

@@ -117,8 +117,8 @@ void expectLicenceAndManual(const InstalledTree &tree)
     const Result rendered = runTool(tool(u"man"_s), { u"-l"_s, manual });
     for (const QString &section : { u"OPTIONS"_s, u"KEYS"_s, u"FILES"_s, u"ENVIRONMENT"_s })
         EXPECT_TRUE(rendered.output.contains(section)) << qPrintable(section);
-    for (const QString &item : { u"--help"_s, u"--version"_s, u"Linomet Preferences"_s,
-             u"QT_SCALE_FACTOR"_s, u"XDG_CONFIG_HOME"_s })
+    for (const QString &item : { u"--help"_s, u"--version"_s, u"--reset-places"_s,
+             u"Linomet Preferences"_s, u"QT_SCALE_FACTOR"_s, u"XDG_CONFIG_HOME"_s })
         EXPECT_TRUE(rendered.output.contains(item)) << qPrintable(item);
 }
 
