@@ -735,6 +735,39 @@ Transparenz ausschalten.</translation>
     </message>
 </context>
 <context>
+    <name>measure::PortalScreenshot</name>
+    <message>
+        <location filename="../src/measure/portal_screenshot.cpp" line="+40" />
+        <source>The desktop portal gave no screenshot in time</source>
+        <translation>Das Desktop-Portal hat nicht rechtzeitig ein Bildschirmfoto geliefert</translation>
+    </message>
+    <message>
+        <location line="+51" />
+        <source>This desktop has no screenshot portal</source>
+        <translation>Dieser Desktop hat kein Portal für Bildschirmfotos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The desktop portal failed: %1</source>
+        <translation>Das Desktop-Portal ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>The screenshot was not allowed</source>
+        <translation>Das Bildschirmfoto wurde nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The desktop portal could not take a screenshot</source>
+        <translation>Das Desktop-Portal konnte kein Bildschirmfoto aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The desktop portal's screenshot could not be read</source>
+        <translation>Das Bildschirmfoto des Desktop-Portals ließ sich nicht lesen</translation>
+    </message>
+</context>
+<context>
     <name>measure::ToolBar</name>
     <message>
         <location filename="../src/measure/tool_bar.cpp" line="+24" />
