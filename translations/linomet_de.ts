@@ -729,9 +729,14 @@ Transparenz ausschalten.</translation>
 <context>
     <name>measure::MeasureOverlay</name>
     <message>
-        <location filename="../src/measure/measure_overlay.cpp" line="+38" />
+        <location filename="../src/measure/measure_overlay.cpp" line="+46" />
         <source>Measure</source>
         <translation>Messen</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>%1: measuring the live screen, without edges</source>
+        <translation>%1: misst den laufenden Bildschirm, ohne Kanten</translation>
     </message>
 </context>
 <context>
@@ -742,7 +747,12 @@ Transparenz ausschalten.</translation>
         <translation>Das Desktop-Portal hat nicht rechtzeitig ein Bildschirmfoto geliefert</translation>
     </message>
     <message>
-        <location line="+51" />
+        <location line="+26" />
+        <source>There is no session bus</source>
+        <translation>Es gibt keinen Sitzungsbus</translation>
+    </message>
+    <message>
+        <location line="+32" />
         <source>This desktop has no screenshot portal</source>
         <translation>Dieser Desktop hat kein Portal für Bildschirmfotos</translation>
     </message>
