@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <csignal>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -75,8 +76,13 @@ WaylandSession::~WaylandSession()
         m_pointer->closeWriteChannel();
         child_process::end(*m_pointer);
     }
-    if (m_session)
-        child_process::end(*m_session);
+    if (!m_session)
+        return;
+    // The script ends what it started on SIGTERM; unshare, its parent, waits for it.
+    if (const qint64 inner = m_namespacePid.toLongLong(); inner > 0)
+        ::kill(pid_t(inner), SIGTERM);
+    m_session->waitForFinished(child_process::endGraceMs);
+    child_process::end(*m_session);
 }
 
 bool WaylandSession::startSession(Portal portal)
