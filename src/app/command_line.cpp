@@ -55,6 +55,10 @@ public:
               QCoreApplication::translate("CommandLine",
                   "Put both rulers and Linomet's windows back where a first start puts them, "
                   "also in the Linomet that is running."))
+        , m_measure(u"measure"_s,
+              QCoreApplication::translate("CommandLine",
+                  "Turn measure mode on, or off when it is on, also in the Linomet that is "
+                  "running."))
     {
         // Qt's own options are single words after one dash (-platform, -display).
         m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -64,6 +68,7 @@ public:
         m_parser.addOption(m_help);
         m_parser.addOption(m_version);
         m_parser.addOption(m_resetPlaces);
+        m_parser.addOption(m_measure);
         addQtOptions(m_parser);
         m_understood = m_parser.parse(arguments) && m_parser.positionalArguments().isEmpty();
     }
@@ -75,6 +80,7 @@ public:
     }
 
     bool resetPlaces() const { return m_parser.isSet(m_resetPlaces); }
+    bool measure() const { return m_parser.isSet(m_measure); }
 
     int answer() const
     {
@@ -100,6 +106,7 @@ private:
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_resetPlaces;
+    QCommandLineOption m_measure;
     bool m_understood = false;
 };
 
@@ -111,7 +118,7 @@ CommandLine readCommandLine(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const Parser parser(arguments); !parser.answers())
-        return { .exitCode = {}, .resetPlaces = parser.resetPlaces() };
+        return { .exitCode = {}, .resetPlaces = parser.resetPlaces(), .measure = parser.measure() };
 
     // The usage line names the program as it was called, which Qt takes from an
     // application object, and the answer is in the user's language: one without a display

@@ -12,6 +12,9 @@ struct CommandLine
     // --reset-places: the rulers and windows back at their first places, in the running
     // instance if there is one.
     bool resetPlaces = false;
+    // --measure: measure mode on, or off when it is on, in the running instance if there
+    // is one: what a desktop's own shortcut for it runs.
+    bool measure = false;
 };
 
 CommandLine readCommandLine(int argc, char **argv);

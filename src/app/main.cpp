@@ -9,6 +9,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// What this launch asks of a Linomet that already runs.
+SingleInstance::Request launchRequest(const CommandLine &commandLine)
+{
+    if (commandLine.resetPlaces)
+        return SingleInstance::Request::ResetPlaces;
+    if (commandLine.measure)
+        return SingleInstance::Request::Measure;
+    return SingleInstance::Request::Activate;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication::setApplicationName(u"Linomet"_s);
@@ -32,18 +46,20 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(u"linomet"_s);
 
     SingleInstance instance;
-    if (instance.handOverToRunning(commandLine.resetPlaces ? SingleInstance::Request::ResetPlaces
-                                                           : SingleInstance::Request::Activate))
+    if (instance.handOverToRunning(launchRequest(commandLine)))
         return 0;
 
     App app(Platform::create());
     QObject::connect(
         &instance, &SingleInstance::activationRequested, &app, &App::activateFromOutside);
     QObject::connect(&instance, &SingleInstance::resetPlacesRequested, &app, &App::resetPlaces);
+    QObject::connect(&instance, &SingleInstance::measureRequested, &app, &App::toggleMeasureMode);
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &App::quit);
     app.Open();
     if (commandLine.resetPlaces)
         app.resetPlaces();
+    if (commandLine.measure)
+        app.toggleMeasureMode();
     return QApplication::exec();
 }

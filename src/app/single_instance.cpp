@@ -25,6 +25,20 @@ constexpr int lockTimeoutMs = 5000;
 // One line per request; the longest fits the buffer a listener reads.
 constexpr QByteArrayView activateMessage = "activate\n";
 constexpr QByteArrayView resetPlacesMessage = "reset-places\n";
+constexpr QByteArrayView measureMessage = "measure\n";
+
+QByteArrayView messageFor(SingleInstance::Request request)
+{
+    switch (request) {
+    case SingleInstance::Request::ResetPlaces:
+        return resetPlacesMessage;
+    case SingleInstance::Request::Measure:
+        return measureMessage;
+    case SingleInstance::Request::Activate:
+        break;
+    }
+    return activateMessage;
+}
 
 QString socketPath()
 {
@@ -101,8 +115,7 @@ bool SingleInstance::handOverToRunning(Request request)
     const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (client >= 0
         && ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-        const QByteArrayView message
-            = request == Request::ResetPlaces ? resetPlacesMessage : activateMessage;
+        const QByteArrayView message = messageFor(request);
         [[maybe_unused]] const auto written = ::write(client, message.data(), message.size());
         ::close(client);
         return true;
@@ -143,5 +156,7 @@ void SingleInstance::acceptClients()
             Q_EMIT activationRequested();
         else if (message == resetPlacesMessage)
             Q_EMIT resetPlacesRequested();
+        else if (message == measureMessage)
+            Q_EMIT measureRequested();
     }
 }

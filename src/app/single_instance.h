@@ -17,7 +17,7 @@ public:
     ~SingleInstance() override;
 
     // What a launch asks of the instance that runs.
-    enum class Request { Activate, ResetPlaces };
+    enum class Request { Activate, ResetPlaces, Measure };
 
     // True when another instance runs and has been given the request; this one should then
     // exit. Otherwise this process becomes the instance that listens.
@@ -28,6 +28,7 @@ public:
 Q_SIGNALS:
     void activationRequested();
     void resetPlacesRequested();
+    void measureRequested();
 
 private:
     void acceptClients();

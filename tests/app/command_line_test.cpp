@@ -74,7 +74,8 @@ TEST(CommandLine, AnswersWithoutADisplay)
 TEST(CommandLine, HelpListsEveryOption)
 {
     const Answer run = linomet({ u"--help"_s });
-    for (const QString &option : { u"-h, --help"_s, u"-v, --version"_s, u"--reset-places"_s })
+    for (const QString &option :
+        { u"-h, --help"_s, u"-v, --version"_s, u"--reset-places"_s, u"--measure"_s })
         EXPECT_TRUE(run.out.contains(option)) << qPrintable(option) << '\n' << qPrintable(run.out);
     EXPECT_FALSE(run.out.contains(u"platform"_s)) << "Qt's options are Qt's to document";
 }

@@ -187,6 +187,22 @@ TEST_F(WaylandMeasure, AClickOverABoxInANativeWindowCopiesItsSize)
         << "copied: " << qPrintable(clipboard());
 }
 
+TEST_F(WaylandMeasure, ASecondLaunchWithMeasureTurnsTheModeOnAndOff)
+{
+    // What a desktop's own keyboard shortcut runs.
+    for (const bool on : { true, false }) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QProcess *second = session.start(QStringLiteral(LINOMET_EXECUTABLE), { u"--measure"_s });
+        ASSERT_TRUE(second->waitForFinished(5000));
+        EXPECT_EQ(second->exitCode(), 0);
+        if (on)
+            EXPECT_TRUE(session.windowRect(u"Measure"_s));
+        else
+            EXPECT_TRUE(session.waitUntilGone(u"Measure"_s));
+    }
+    EXPECT_EQ(process->state(), QProcess::Running);
+}
+
 // Without the portal the overlay shows the live screen; the rulers still follow everywhere.
 class WaylandMeasureWithoutPortal : public WaylandMeasure
 {
