@@ -436,7 +436,27 @@ hässlich aussehen lassen. Sie sind gewarnt.</translation>
 <context>
     <name>SizeDialog</name>
     <message>
-        <location filename="../src/dialogs/size_dialog.cpp" line="+53" />
+        <location filename="../src/dialogs/size_dialog.cpp" line="+52" />
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>picas</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>Change Ruler Length</source>
         <translation>Lineallänge ändern</translation>
     </message>

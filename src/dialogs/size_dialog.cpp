@@ -11,6 +11,7 @@
 #include "units/units.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,21 @@ qint64 typedSide(QStringView text, QStringView unit, double ppi, double pixelRat
     return qint64(units::pinnedInt(typedPixels(text, unit, ppi, pixelRatio))) - 1;
 }
 
+// The unit's word beside the field, in the user's language; the dialog itself keeps the
+// unit's name, which the conversions read.
+QString unitWord(QAnyStringView unit)
+{
+    if (unit == units::Pixels)
+        return QCoreApplication::translate("SizeDialog", "pixels");
+    if (unit == units::Inches)
+        return QCoreApplication::translate("SizeDialog", "inches");
+    if (unit == units::Picas)
+        return QCoreApplication::translate("SizeDialog", "picas");
+    if (unit == units::Cm)
+        return QCoreApplication::translate("SizeDialog", "cm");
+    return unit.toString();
+}
+
 } // namespace
 
 SizeDialog::SizeDialog(DialogHost &host)
@@ -66,7 +82,7 @@ SizeDialog::SizeDialog(DialogHost &host)
     keepOnOneLine(*SizeField);
     layout.place(SizeField, { 168, 13, 60, 22 });
     UnitLabel = layout.text(
-        ::units::Pixels.toString(), font(), { 237, 14, 60, 20 }, Qt::AlignLeft | Qt::AlignVCenter);
+        unitWord(::units::Pixels), font(), { 237, 14, 60, 20 }, Qt::AlignLeft | Qt::AlignVCenter);
     UnitLabel->setObjectName(u"UnitLabel"_s);
     UnitLabel->setWordWrap(false);
 
@@ -89,7 +105,7 @@ SizeDialog::~SizeDialog() = default;
 
 void SizeDialog::init()
 {
-    UnitLabel->setText(m_units);
+    UnitLabel->setText(unitWord(m_units));
     if (units::isUnitName(m_units))
         SizeField->setText(units::ConvertPixels(
             units::pinnedInt(m_rulerLength), m_units, m_host.ppi(), pixelRatio()));
