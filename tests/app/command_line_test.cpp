@@ -17,7 +17,7 @@ struct Answer
     QString err;
 };
 
-Answer linomet(const QStringList &arguments)
+Answer linomet(const QStringList &arguments, const QString &language = u"C.UTF-8"_s)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -25,7 +25,10 @@ Answer linomet(const QStringList &arguments)
         environment.remove(name);
     // Without a display, Qt's X11 platform stops the program before it could answer.
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    environment.insert(u"LANG"_s, u"C.UTF-8"_s);
+    environment.insert(u"LANG"_s, language);
+    environment.remove(u"LANGUAGE"_s);
+    environment.remove(u"LC_ALL"_s);
+    environment.remove(u"LC_MESSAGES"_s);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LINOMET_EXECUTABLE), arguments);
     if (!process.waitForFinished(20000)) {
@@ -78,6 +81,14 @@ TEST(CommandLine, HelpListsEveryOption)
         { u"-h, --help"_s, u"-v, --version"_s, u"--reset-places"_s, u"--measure"_s })
         EXPECT_TRUE(run.out.contains(option)) << qPrintable(option) << '\n' << qPrintable(run.out);
     EXPECT_FALSE(run.out.contains(u"platform"_s)) << "Qt's options are Qt's to document";
+}
+
+TEST(CommandLine, AnswersInTheUsersLanguage)
+{
+    const Answer help = linomet({ u"--help"_s }, u"de_DE.UTF-8"_s);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(u"Aufruf: "_s)) << qPrintable(help.out);
+    EXPECT_TRUE(help.out.contains(u"Die Version zeigen und beenden."_s)) << qPrintable(help.out);
 }
 
 } // namespace
