@@ -39,11 +39,15 @@ MeasureOverlay::MeasureOverlay(MeasureMode &mode, Frame frame, QScreen *screen)
     , m_mode(mode)
     , m_frame(std::move(frame))
     , m_screen(screen)
-    , m_ratio(screen->devicePixelRatio())
+    , m_frameScale(m_frame.image.isNull() ? 1 : m_frame.image.devicePixelRatio())
+    , m_ratio(screen->devicePixelRatio() * m_frameScale)
     , m_toolBar(new ToolBar(this))
 {
     setObjectName(u"measureOverlay"_s);
     setWindowTitle(tr("Measure"));
+    // The overlay works in the frame's own pixels: on a scaled output of a Wayland session
+    // they are more than the screen's device pixels.
+    m_frame.image.setDevicePixelRatio(1);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent, !m_frame.image.isNull());
     setAttribute(Qt::WA_TranslucentBackground, m_frame.image.isNull());
@@ -115,7 +119,7 @@ QPoint MeasureOverlay::devicePixel(QPointF logical) const
     // Qt divides the server's whole device pixels by the ratio; multiplying gives them back.
     const QPoint pixel(
         int(std::lround(logical.x() * m_ratio)), int(std::lround(logical.y() * m_ratio)));
-    const QRect inside(QPoint(0, 0), m_frame.geometry.size());
+    const QRect inside = pixelRect();
     return { std::clamp(pixel.x(), inside.left(), inside.right()),
         std::clamp(pixel.y(), inside.top(), inside.bottom()) };
 }
@@ -134,10 +138,22 @@ std::optional<Measurement> MeasureOverlay::measureAt(QPoint pixel) const
     return edgeMeasurement(m_mode.tool(), *edges, pixel);
 }
 
+QRect MeasureOverlay::pixelRect() const
+{
+    return QRect(QPoint(0, 0), (QSizeF(m_frame.geometry.size()) * m_frameScale).toSize());
+}
+
+MeasureUnits MeasureOverlay::units() const
+{
+    MeasureUnits units = m_mode.units(*m_screen);
+    units.pixelRatio *= m_frameScale;
+    return units;
+}
+
 MeasurementDrawing MeasureOverlay::drawing(const Measurement &measurement) const
 {
-    return layoutMeasurement(measurement, measurementText(measurement, m_mode.units(*m_screen)),
-        m_ratio, QRect(QPoint(0, 0), m_frame.geometry.size()));
+    return layoutMeasurement(
+        measurement, measurementText(measurement, units()), m_ratio, pixelRect());
 }
 
 QRect MeasureOverlay::logicalBounds(const Measurement &measurement) const
@@ -162,7 +178,7 @@ void MeasureOverlay::setCurrent(std::optional<Measurement> measurement)
 
 void MeasureOverlay::take(const Measurement &measurement, Qt::KeyboardModifiers modifiers)
 {
-    QGuiApplication::clipboard()->setText(measurementText(measurement, m_mode.units(*m_screen)));
+    QGuiApplication::clipboard()->setText(measurementText(measurement, units()));
     if (modifiers & Qt::ShiftModifier) {
         m_kept.push_back(measurement);
         update(logicalBounds(measurement));
@@ -176,7 +192,7 @@ void MeasureOverlay::paintEvent(QPaintEvent *)
     painter.scale(1 / m_ratio, 1 / m_ratio);
     if (m_frame.image.isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRect(QPoint(0, 0), m_frame.geometry.size()), QColor(0, 0, 0, 1));
+        painter.fillRect(pixelRect(), QColor(0, 0, 0, 1));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
         painter.drawImage(QPoint(0, 0), m_frame.image);

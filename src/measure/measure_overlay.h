@@ -55,6 +55,10 @@ protected:
 
 private:
     QPoint devicePixel(QPointF logical) const;
+    // The frame's pixels, from (0, 0).
+    QRect pixelRect() const;
+    // The mode's units, whose device pixels are the frame's.
+    MeasureUnits units() const;
     std::optional<Measurement> measureAt(QPoint pixel) const;
     void setCurrent(std::optional<Measurement> measurement);
     // Copies the measurement's text; with Shift it also stays on screen.
@@ -67,6 +71,10 @@ private:
     MeasureMode &m_mode;
     Frame m_frame;
     QPointer<QScreen> m_screen;
+    // Frame pixels per device pixel of the screen: above 1 where the frame is in a scaled
+    // output's pixels and the screen is not.
+    qreal m_frameScale;
+    // Frame pixels per logical pixel: the overlay measures and draws in frame pixels.
     qreal m_ratio;
     ToolBar *m_toolBar;
     QLabel *m_note = nullptr; // why the live screen shows and no edges are found

@@ -98,12 +98,15 @@ protected:
         QGuiApplication::clipboard()->clear();
     }
 
-    // Starts the mode and waits for its overlays.
-    void startMode(bool later = true)
+    // Starts the mode and waits for its overlays; the frames show the test picture unless
+    // another is given.
+    void startMode(bool later = true, QImage picture = {})
     {
         const QSize screen = QGuiApplication::primaryScreen()->size()
             * QGuiApplication::primaryScreen()->devicePixelRatio();
-        auto capture = std::make_unique<PictureCapture>(testPicture(screen), later);
+        if (picture.isNull())
+            picture = testPicture(screen);
+        auto capture = std::make_unique<PictureCapture>(std::move(picture), later);
         m_capture = capture.get();
         m_mode = std::make_unique<MeasureMode>(m_host, std::move(capture));
         QSignalSpy shown(m_mode.get(), &MeasureMode::shown);
@@ -164,6 +167,23 @@ TEST_F(MeasureModeTest, AClickCopiesTheSpacingOfTheBoxUnderThePointer)
     m_host.units = { units::Inches };
     QTest::mouseClick(overlay(), Qt::LeftButton, {}, { 150, 100 });
     EXPECT_EQ(clipboard(), u"1.903 × 0.819 inches"_s);
+}
+
+TEST_F(MeasureModeTest, AFrameInAScaledOutputsPixelsMeasuresThem)
+{
+    // The test picture at twice the screen's pixels, as a portal gives a scaled output's.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QImage picture(screen * 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).drawImage(QRect(QPoint(0, 0), screen * 2), testPicture(screen));
+    picture.setDevicePixelRatio(2);
+    startMode(true, picture);
+    const QPoint inBox(150, 100);
+    QTest::mouseClick(overlay(), Qt::LeftButton, {}, inBox);
+    EXPECT_EQ(clipboard(), u"137 × 59 pixels"_s);
+    m_host.units.countDevicePixels = true;
+    QTest::mouseClick(overlay(), Qt::LeftButton, {}, inBox);
+    EXPECT_EQ(clipboard(), u"274 × 118 pixels"_s) << "device pixels are the frame's";
 }
 
 TEST_F(MeasureModeTest, ShiftClickKeepsTheMeasurementOnScreen)
