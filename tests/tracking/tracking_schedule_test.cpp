@@ -47,13 +47,14 @@ TEST_F(Schedule, NothingAnnouncedRunsNothingUntilTheSlowCheck)
 {
     ASSERT_TRUE(schedule.isEventDriven());
     EXPECT_EQ(schedule.period(), TrackingSchedule::activeSlowCheckMs);
-    QTest::qWait(TrackingSchedule::activeSlowCheckMs * 4 / 5);
-    EXPECT_TRUE(runs.empty());
 
-    // A pointer warped by a program announces nothing: the slow check reads it anyway.
+    // A pointer warped by a program announces nothing: the slow check reads it anyway, and
+    // it is the first run of all.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !runs.empty(); }, 2000));
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.front().work, Works(Work::Pointer));
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(runs.front().atNs, TrackingSchedule::activeSlowCheckMs * 950'000LL);
 }
 
 TEST_F(Schedule, ABurstOfMotionGivesOneRun)
