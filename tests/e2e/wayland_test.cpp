@@ -40,13 +40,17 @@ bool eventually(const std::function<bool()> &holds, int timeoutMs = 3000)
 class WaylandRulers : public testing::Test
 {
 protected:
-    explicit WaylandRulers(WaylandSession::Portal portal = WaylandSession::Portal::On)
+    explicit WaylandRulers(
+        WaylandSession::Portal portal = WaylandSession::Portal::On, qreal outputScale = 1)
         : session(portal)
+        , m_outputScale(outputScale)
     { }
 
     void SetUp() override
     {
         LINOMET_REQUIRE_WAYLAND(session);
+        if (m_outputScale != 1)
+            session.setOutputScale(m_outputScale);
         // Side by side, a third of the screen each: a program on XWayland, foot, and a
         // native Qt program.
         startPicture(u"X11 picture"_s, u"xcb"_s);
@@ -109,6 +113,9 @@ protected:
     QRect nativeRect;
     QRect hRect;
     QRect vRect;
+
+private:
+    qreal m_outputScale;
 };
 
 TEST_F(WaylandRulers, TheReadOutStandsStillOverANativeWindow)
@@ -150,8 +157,24 @@ protected:
         ASSERT_TRUE(overlay) << "no overlay";
         std::cout << "overlay in the compositor's tree " << clock.elapsed()
                   << " ms after the key's start (wtype waits 300 ms before it)\n";
-        EXPECT_EQ(*overlay, QRect(QPoint(0, 0), WaylandSession::screenSize()));
+        EXPECT_EQ(*overlay, QRect(QPoint(0, 0), session.layoutSize()));
         ASSERT_TRUE(session.windowRect(u"hRuler"_s) && session.windowRect(u"vRuler"_s));
+    }
+
+    // A click over the native test picture's box, with the mode on, copies its size.
+    void expectClickInTheBoxCopiesItsSize() const
+    {
+        // Clicked at once after the first motion over the new overlay, the press came from a
+        // stale place XWayland reported; a hand that pauses and moves on, as here, is seen.
+        const QPoint inBox = nativeRect.topLeft() + test_picture::boxAt + QPoint(30, 20);
+        session.movePointer(inBox);
+        QThread::msleep(300);
+        session.movePointer(inBox + QPoint(1, 1));
+        session.click();
+        const QString expected = u"%1 × %2 pixels"_s.arg(test_picture::boxSize.width())
+                                     .arg(test_picture::boxSize.height());
+        EXPECT_TRUE(eventually([&] { return clipboard().trimmed() == expected; }))
+            << "copied: " << qPrintable(clipboard());
     }
 
     QString clipboard() const
@@ -174,17 +197,7 @@ TEST_F(WaylandMeasure, TheReadOutFollowsOverANativeWindowAndEscapeLeaves)
 TEST_F(WaylandMeasure, AClickOverABoxInANativeWindowCopiesItsSize)
 {
     ASSERT_NO_FATAL_FAILURE(enterMeasureMode());
-    // Clicked at once after the first motion over the new overlay, the press came from a
-    // stale place XWayland reported; a hand that pauses and moves on, as here, is seen.
-    const QPoint inBox = nativeRect.topLeft() + test_picture::boxAt + QPoint(30, 20);
-    session.movePointer(inBox);
-    QThread::msleep(300);
-    session.movePointer(inBox + QPoint(1, 1));
-    session.click();
-    const QString expected = u"%1 × %2 pixels"_s.arg(test_picture::boxSize.width())
-                                 .arg(test_picture::boxSize.height());
-    EXPECT_TRUE(eventually([&] { return clipboard().trimmed() == expected; }))
-        << "copied: " << qPrintable(clipboard());
+    expectClickInTheBoxCopiesItsSize();
 }
 
 TEST_F(WaylandMeasure, ASecondLaunchWithMeasureTurnsTheModeOnAndOff)
@@ -201,6 +214,21 @@ TEST_F(WaylandMeasure, ASecondLaunchWithMeasureTurnsTheModeOnAndOff)
             EXPECT_TRUE(session.waitUntilGone(u"Measure"_s));
     }
     EXPECT_EQ(process->state(), QProcess::Running);
+}
+
+// A scaled output: the portal's frame has twice the pixels of XWayland's screen.
+class WaylandMeasureScaled : public WaylandMeasure
+{
+protected:
+    WaylandMeasureScaled()
+        : WaylandMeasure(WaylandSession::Portal::On, 2)
+    { }
+};
+
+TEST_F(WaylandMeasureScaled, AClickOverABoxInANativeWindowCopiesItsSize)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMeasureMode());
+    expectClickInTheBoxCopiesItsSize();
 }
 
 // Without the portal the overlay shows the live screen; the rulers still follow everywhere.

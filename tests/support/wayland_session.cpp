@@ -203,10 +203,16 @@ void WaylandSession::pointerCommand(const QByteArray &line) const
 
 void WaylandSession::movePointer(QPoint to) const
 {
-    const QSize size = screenSize();
+    const QSize size = layoutSize();
     pointerCommand(QByteArray("abs ") + QByteArray::number(to.x()) + ' '
         + QByteArray::number(to.y()) + ' ' + QByteArray::number(size.width()) + ' '
         + QByteArray::number(size.height()));
+}
+
+void WaylandSession::setOutputScale(qreal scale)
+{
+    swaymsg({ u"output"_s, u"HEADLESS-1"_s, u"scale"_s, QString::number(scale) });
+    m_scale = scale;
 }
 
 void WaylandSession::click() const

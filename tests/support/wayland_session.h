@@ -40,8 +40,13 @@ public:
     bool isRunning() const { return m_running; }
     QString skipReason() const { return m_skipReason; }
 
-    // The one output's size; the layout's pixels are the output's.
-    static QSize screenSize() { return { 1920, 1080 }; }
+    // The one output's size in its own pixels.
+    static QSize outputSize() { return { 1920, 1080 }; }
+    // The layout's size, in the logical pixels that windows are placed in.
+    QSize layoutSize() const { return (QSizeF(outputSize()) / m_scale).toSize(); }
+    // Scales the output: windows are placed in its logical pixels from then on, and
+    // XWayland's screen is that size.
+    void setOutputScale(qreal scale);
 
     QProcessEnvironment environment() const { return m_environment; }
     QString tempDir() const { return m_tempDir.path(); }
@@ -92,6 +97,7 @@ private:
     QString m_skipReason;
     QString m_namespacePid;
     bool m_running = false;
+    qreal m_scale = 1;
     std::unique_ptr<QProcess> m_session;
     std::unique_ptr<QProcess> m_pointer;
     std::vector<std::unique_ptr<QProcess>> m_programs;
