@@ -69,7 +69,8 @@ void switchUnits(benchmark::State &state, bool repaint)
     ruler->UseInches(); // builds the inch pictures of both rulers
     ruler->UsePixels();
     settle();
-    const int builtBefore = ruler->picturesBuilt() + ruler->otherRuler()->picturesBuilt();
+    const int builtBefore
+        = ruler->picturesBuilt() + session->app->rulers().partnerOf(*ruler)->picturesBuilt();
     bool inches = false;
     for (auto _ : state) {
         inches = !inches;
@@ -82,7 +83,8 @@ void switchUnits(benchmark::State &state, bool repaint)
     }
     ruler->UsePixels();
     settle();
-    const int built = ruler->picturesBuilt() + ruler->otherRuler()->picturesBuilt() - builtBefore;
+    const int built = ruler->picturesBuilt()
+        + session->app->rulers().partnerOf(*ruler)->picturesBuilt() - builtBefore;
     if (built != 0)
         state.SkipWithError("a warm switch built a picture");
 }

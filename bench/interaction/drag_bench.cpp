@@ -42,9 +42,9 @@ void send(QWidget *to, QEvent::Type type, QPoint global, Qt::MouseButtons held)
 
 void motion(benchmark::State &state, App *app, xcb_connection_t *x, bool grouped, bool events)
 {
-    app->setGrouped(grouped);
+    app->rulers().setGrouped(grouped);
     Ruler *ruler = app->hRuler();
-    Ruler *other = ruler->otherRuler();
+    Ruler *other = app->rulers().partnerOf(*ruler);
     QWidget *canvas = ruler->findChild<QWidget *>(u"ticksCanvas"_s);
     const QPoint press = ruler->mapToGlobal(QPoint(300, 25));
     const QPoint otherOffset = other->pos() - ruler->pos();

@@ -39,8 +39,17 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
     , m_menu(std::make_unique<Menu>())
     , m_cursor(std::make_unique<ApplicationCursor>())
     , m_conversion(std::make_unique<ConversionSettings>(*this))
+    , m_rulers(std::make_unique<RulerPair>(*this, [this](Ruler &ruler) {
+        watch(&ruler);
+        applyScreenOptions(ruler);
+    }))
 {
     m_menu->setApplicationTarget(this);
+    // Start-up's help window waits until the rulers' activation has been quiet a while.
+    connect(m_rulers.get(), &RulerPair::activationFinished, this, [this] {
+        if (m_tipsAfterRulers.isActive())
+            m_tipsAfterRulers.start();
+    });
 
     m_autosave.setSingleShot(true);
     m_autosave.setInterval(autosaveDelayMs);
@@ -61,18 +70,16 @@ App::~App()
     // their closing causes must not reach a half-destroyed application.
     m_menu->setApplicationTarget(nullptr);
     m_measure.reset();
-    for (QPointer<Ruler> *ruler : { &m_hRuler, &m_vRuler })
-        delete ruler->data();
     delete m_tipsWindow.data();
     delete m_sizeDialog.data();
     delete m_alphaDialog.data();
     delete m_unitConverter.data();
     delete m_timerWindow.data();
+    m_rulers.reset();
 }
 
 void App::Open()
 {
-    m_tabbed = false;
     KeyListening = true;
     m_activated = true;
     timerWindow();
@@ -89,22 +96,18 @@ void App::Open()
     restoreScreenOptions();
     QTimer::singleShot(trayIconDelayMs, this, &App::createTrayIcon);
 
-    m_frontMost
-        = m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler() : vRuler();
+    m_rulers->setFrontMost(*(
+        m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler() : vRuler()));
     // Both rulers exist from here on; they were created hidden and never mapped.
-    vRuler()->setOtherRuler(hRuler());
-    hRuler()->setOtherRuler(vRuler());
-    hRuler()->setActivatingOtherRuler(false);
-    vRuler()->setActivatingOtherRuler(false);
     vRuler()->setVisible(m_prefs->GetPrefBoolean(u"vRulerVisible"_s, true));
     hRuler()->setVisible(m_prefs->GetPrefBoolean(u"hRulerVisible"_s, true));
     // Grouped without bringing the partner forward here: the Show below does that, and two
     // hand-overs at once let the window manager finish with the wrong ruler in front.
     if (m_prefs->GetPrefBoolean(u"GroupRulers"_s, true))
-        setGrouped(true);
+        m_rulers->setGrouped(true);
 
     if (m_prefs->GetPrefBoolean(u"PrefsExist"_s, false)) {
-        showWindow(*m_frontMost);
+        showWindow(*m_rulers->FrontMost());
         if (m_prefs->GetPrefString(u"AppVersion"_s, {}) != QCoreApplication::applicationVersion())
             showTipsAfterRulers(TipsWindow::AboutTab);
     } else {
@@ -114,32 +117,10 @@ void App::Open()
     }
 }
 
-Ruler *App::ruler(QPointer<Ruler> &slot, Orientation orientation)
-{
-    if (!slot && !m_closing) {
-        slot = new Ruler(orientation, *this);
-        slot->setAttribute(Qt::WA_DeleteOnClose);
-        watch(slot);
-        applyScreenOptions(*slot);
-        slot->open();
-    }
-    return slot;
-}
-
-Ruler *App::hRuler()
-{
-    return ruler(m_hRuler, Orientation::Horizontal);
-}
-
-Ruler *App::vRuler()
-{
-    return ruler(m_vRuler, Orientation::Vertical);
-}
-
 TimerWindow *App::timerWindow()
 {
     if (!m_timerWindow && !m_closing)
-        m_timerWindow = new TimerWindow(*this);
+        m_timerWindow = new TimerWindow(*this, *m_rulers);
     return m_timerWindow;
 }
 
@@ -171,15 +152,12 @@ void App::settingsTouched()
 
 void App::storeSettings()
 {
-    if (m_frontMost)
-        m_prefs->SetPrefString(u"frontmost"_s, m_frontMost->title());
+    if (const Ruler *front = m_rulers->FrontMost())
+        m_prefs->SetPrefString(u"frontmost"_s, front->title());
     m_prefs->SetPrefBoolean(
         u"ShowMousePosition"_s, m_menu->isChecked(MenuItem::OptionsShowMousePosition));
-    m_prefs->SetPrefBoolean(u"GroupRulers"_s, m_menu->isChecked(MenuItem::OptionsGroupRulers));
-    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
-        if (ruler)
-            ruler->storeSettings();
-    }
+    m_prefs->SetPrefBoolean(u"GroupRulers"_s, m_rulers->grouped());
+    m_rulers->storeSettings();
     if (m_tipsWindow)
         m_tipsWindow->storeSettings();
     if (m_unitConverter)
@@ -207,9 +185,9 @@ void App::quit()
     m_autosave.stop();
     saveSettings();
     m_closing = true;
-    for (QWidget *window :
-        std::initializer_list<QWidget *> { m_hRuler.data(), m_vRuler.data(), m_tipsWindow.data(),
-            m_sizeDialog.data(), m_alphaDialog.data(), m_unitConverter.data() }) {
+    m_rulers->close();
+    for (QWidget *window : std::initializer_list<QWidget *> { m_tipsWindow.data(),
+             m_sizeDialog.data(), m_alphaDialog.data(), m_unitConverter.data() }) {
         if (window)
             window->close();
     }
@@ -218,9 +196,9 @@ void App::quit()
 
 bool App::anyWindowVisible() const
 {
-    for (const QWidget *window : std::initializer_list<const QWidget *> { m_hRuler.data(),
-             m_vRuler.data(), m_tipsWindow.data(), m_sizeDialog.data(), m_alphaDialog.data(),
-             m_unitConverter.data() }) {
+    const auto [h, v] = m_rulers->existing();
+    for (const QWidget *window : std::initializer_list<const QWidget *> { h, v, m_tipsWindow.data(),
+             m_sizeDialog.data(), m_alphaDialog.data(), m_unitConverter.data() }) {
         if (window && window->isVisible())
             return true;
     }
@@ -247,8 +225,8 @@ void App::Activate()
 {
     if (m_timerWindow)
         m_timerWindow->setActive(true);
-    if (!anyWindowVisible() && m_lastRuler)
-        showWindow(*m_lastRuler);
+    if (Ruler *last = m_rulers->LastRuler(); last && !anyWindowVisible())
+        showWindow(*last);
     m_activated = true;
 }
 
@@ -261,11 +239,12 @@ void App::Deactivate()
 
 void App::activateFromOutside()
 {
-    if (anyWindowVisible() || !m_lastRuler) {
-        if (m_frontMost)
-            showWindow(*m_frontMost);
+    Ruler *last = m_rulers->LastRuler();
+    if (anyWindowVisible() || !last) {
+        if (Ruler *front = m_rulers->FrontMost())
+            showWindow(*front);
     } else {
-        showWindow(*m_lastRuler);
+        showWindow(*last);
     }
 }
 
@@ -299,21 +278,6 @@ void App::ReturnCursor()
     m_cursor->setCrossHair(m_menu->isChecked(MenuItem::OptionsShowMousePosition));
 }
 
-void App::ToggleTab()
-{
-    if (m_tabbed) {
-        hRuler()->setVisible(m_tabHRulerVisible);
-        vRuler()->setVisible(m_tabVRulerVisible);
-        m_tabbed = false;
-    } else {
-        m_tabHRulerVisible = hRuler()->isVisible();
-        m_tabVRulerVisible = vRuler()->isVisible();
-        for (Ruler *ruler : { hRuler(), vRuler() })
-            hideWindow(*ruler);
-        m_tabbed = true;
-    }
-}
-
 void App::SetUnitsMenu(const QString &units)
 {
     static constexpr std::pair<QStringView, QStringView> items[] {
@@ -322,13 +286,4 @@ void App::SetUnitsMenu(const QString &units)
     };
     for (const auto &[unit, item] : items)
         m_menu->setChecked(item, unit == units);
-}
-
-void App::RefreshRulers()
-{
-    // A ruler not created yet draws its scales with the new value anyway.
-    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
-        if (ruler)
-            ruler->refreshScales();
-    }
 }

@@ -3,9 +3,8 @@
 #include "dialogs/dialog_host.h"
 #include "measure/measure_host.h"
 #include "menu/menu_target.h"
-#include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
-#include "ruler/scales/orientation.h"
+#include "ruler/ruler_pair.h"
 #include "tracking/tracking_host.h"
 
 #include <QColor>
@@ -32,8 +31,9 @@ namespace measure {
 class MeasureMode;
 }
 
-// The application: the state every window shares, the start-up and quit sequences, and the
-// commands that concern both rulers. Windows reach it only through their host interfaces.
+// The application: the state every window shares, the start-up and quit sequences, the
+// settings and the windows; the pair of rulers is its own object (ruler_pair.h). Windows
+// reach the application only through their host interfaces.
 class App final : public QObject,
                   public RulerHost,
                   public TrackingHost,
@@ -62,8 +62,9 @@ public:
     void resetPlaces();
 
     // The single instances, created (and opened) on first use and again after a close.
-    Ruler *hRuler() override;
-    Ruler *vRuler() override;
+    RulerPair &rulers() { return *m_rulers; }
+    Ruler *hRuler() { return m_rulers->hRuler(); }
+    Ruler *vRuler() { return m_rulers->vRuler(); }
     TimerWindow *timerWindow();
     TipsWindow *tipsWindow();
     // The help window on that page, brought to the front.
@@ -72,8 +73,7 @@ public:
     AlphaDialog *alphaDialog();
     UnitConverter *unitConverter();
     void showUnitConverter();
-    Ruler *FrontMost() const override { return m_frontMost; }
-    Ruler *LastRuler() const override { return m_lastRuler; }
+    Ruler *FrontMost() const override { return m_rulers->FrontMost(); }
 
     void Activate();
     void Deactivate();
@@ -83,15 +83,10 @@ public:
 
     void ToggleMousePosition();
     void ReturnCursor();
-    void ToggleTab() override;
-    bool Tabbed() const override { return m_tabbed; }
-    void RefreshRulers() override;
-    void GroupRulers() override;
-    // The grouping mark, the lock pictures and help tags, without changing the layering.
-    void setGrouped(bool grouped);
-    bool MoveZeroPoint(Ruler &ruler) override;
+    void RefreshRulers() override { m_rulers->refreshScales(); }
+    void GroupRulers() override { m_rulers->GroupRulers(); }
     void MoveRuler(Ruler &ruler, const QKeyEvent &event) override;
-    void ActivateApp() override;
+    void ActivateApp() override { m_rulers->raise(); }
     void openSizeDialog(Ruler &ruler, double rulerLength, const QString &units) override;
     void openAlphaDialog(Ruler &ruler) override;
     // Copy Measurement: the visible rulers' distances from their zero ends to the pointer.
@@ -124,9 +119,6 @@ public:
     void setCrossHairCursor(bool crossHair) override;
     bool resizing() const override { return m_resizing; }
     void setResizing(bool on) override { m_resizing = on; }
-    void setFrontMost(Ruler &ruler) override;
-    void setLastRuler(Ruler &ruler) override { m_lastRuler = &ruler; }
-    void setTabbed(bool tabbed) override { m_tabbed = tabbed; }
     void SetUnitsMenu(const QString &units) override;
     void showWindow(QWidget &window) override;
     void hideWindow(QWidget &window) override;
@@ -159,7 +151,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Ruler *ruler(QPointer<Ruler> &slot, Orientation orientation);
     void storeSettings();
     void settingsTouched();
     void watch(QWidget *window);
@@ -184,11 +175,8 @@ private:
     // The pixels-per-inch choice outlives the help window that shows it.
     std::unique_ptr<ConversionSettings> m_conversion;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    std::unique_ptr<RulerPair> m_rulers;
     QPointer<TimerWindow> m_timerWindow;
-    QPointer<Ruler> m_hRuler;
-    QPointer<Ruler> m_vRuler;
-    QPointer<Ruler> m_frontMost;
-    QPointer<Ruler> m_lastRuler;
     QPointer<TipsWindow> m_tipsWindow;
     QPointer<SizeDialog> m_sizeDialog;
     QPointer<AlphaDialog> m_alphaDialog;
@@ -198,9 +186,6 @@ private:
     QList<QPointer<QWidget>> m_hiddenForMeasure;
 
     bool m_showMousePosition = false;
-    bool m_tabbed = false;
-    bool m_tabHRulerVisible = false;
-    bool m_tabVRulerVisible = false;
     double m_ppi = 72;
     bool m_activated = true;
     bool KeyListening = true;

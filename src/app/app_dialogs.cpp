@@ -94,10 +94,3 @@ void App::showTipsAfterRulers(int page)
     });
     m_tipsAfterRulers.start();
 }
-
-void App::setFrontMost(Ruler &ruler)
-{
-    m_frontMost = &ruler;
-    if (m_tipsAfterRulers.isActive())
-        m_tipsAfterRulers.start();
-}

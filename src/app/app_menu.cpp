@@ -47,12 +47,8 @@ void App::enableMenuItems(Menu &menu)
 
 void App::resetPlaces()
 {
-    m_tabbed = false;
-    for (Ruler *ruler : { hRuler(), vRuler() })
-        ruler->returnToFirstPlace();
     // Made if need be, so that a window opened later does not come back to its saved place.
     tipsWindow()->returnToFirstPlace();
     unitConverter()->returnToFirstPlace();
-    showWindow(*vRuler());
-    showWindow(*hRuler());
+    m_rulers->returnToFirstPlaces();
 }

@@ -17,7 +17,7 @@ SizeDialog *App::sizeDialog()
 AlphaDialog *App::alphaDialog()
 {
     if (!m_alphaDialog && !m_closing) {
-        m_alphaDialog = new AlphaDialog(*this);
+        m_alphaDialog = new AlphaDialog(*this, *m_rulers);
         // Its close button closes it; the next opening starts afresh.
         m_alphaDialog->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -43,7 +43,8 @@ QString measurementText(const std::optional<RulerReading> &horizontal,
 
 QString App::measurementText() const
 {
-    return ::measurementText(readingOf(m_hRuler), readingOf(m_vRuler), m_ppi);
+    const auto [h, v] = m_rulers->existing();
+    return ::measurementText(readingOf(h), readingOf(v), m_ppi);
 }
 
 void App::copyMeasurement()

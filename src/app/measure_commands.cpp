@@ -22,7 +22,7 @@ void App::toggleMeasureMode()
 
 measure::MeasureUnits App::measureUnits(const QScreen &screen) const
 {
-    const Ruler *front = m_frontMost ? m_frontMost.data() : m_lastRuler.data();
+    const Ruler *front = m_rulers->FrontMost() ? m_rulers->FrontMost() : m_rulers->LastRuler();
     return { front ? front->units() : QString(units::Pixels), m_ppi, screen.devicePixelRatio(),
         m_menu->isChecked(MenuItem::OptionsDevicePixels) };
 }
@@ -43,7 +43,7 @@ bool App::hideWindowsForCapture()
 void App::showWindowsOverOverlays()
 {
     // The overlays stay above other programs' windows, so the rulers must for as long.
-    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+    for (Ruler *ruler : m_rulers->existing()) {
         if (ruler)
             ruler->setStaysOnTop(true);
     }
@@ -54,7 +54,7 @@ void App::measureModeEnded()
 {
     // Ended before its frames arrived: the windows it took away come back all the same.
     showHiddenForMeasure();
-    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+    for (Ruler *ruler : m_rulers->existing()) {
         if (ruler)
             applyScreenOptions(*ruler);
     }

@@ -3,7 +3,6 @@
 
 #include "app/app.h"
 
-#include "menu/menu.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_key.h"
 
@@ -12,25 +11,20 @@
 void App::MoveRuler(Ruler &ruler, const QKeyEvent &event)
 {
     const int step = event.modifiers() & Qt::ShiftModifier ? 10 : 1;
-    Ruler *partner = m_menu->isChecked(MenuItem::OptionsGroupRulers) ? ruler.otherRuler() : nullptr;
     const RulerKey key = rulerKey(event);
     switch (key.command) {
     case RulerCommand::None:
         break;
     case RulerCommand::Move:
-        // Not kept on the screen: Shift+arrows bring back a ruler dragged beyond its edge.
-        for (Ruler *moved : { &ruler, partner }) {
-            if (moved)
-                moved->move(moved->pos() + key.direction * step);
-        }
+        m_rulers->move(ruler, key.direction * step);
         break;
     case RulerCommand::UseCm:
         ruler.UseCm();
         break;
     case RulerCommand::GroupRulers:
-        // Not while the front ruler is bringing its partner forward: the hand-over would
-        // finish against a grouping that changed under it.
-        if (!m_frontMost || !m_frontMost->activatingOtherRuler())
+        // Not while a ruler is bringing its partner forward: the hand-over would finish
+        // against a grouping that changed under it.
+        if (!m_rulers->handingOver())
             GroupRulers();
         break;
     case RulerCommand::UseInches:
@@ -40,10 +34,10 @@ void App::MoveRuler(Ruler &ruler, const QKeyEvent &event)
         ruler.UsePicas();
         break;
     case RulerCommand::Align:
-        MoveZeroPoint(ruler);
-        // A partner that had been hidden comes up behind this ruler, which stays in front.
-        if (partner && !MoveZeroPoint(*partner))
-            showWindow(ruler);
+        if (m_rulers->grouped())
+            m_rulers->alignAtPointer(ruler);
+        else
+            m_rulers->MoveZeroPoint(ruler);
         break;
     case RulerCommand::UsePixels:
         ruler.UsePixels();
@@ -58,10 +52,7 @@ void App::MoveRuler(Ruler &ruler, const QKeyEvent &event)
         toggleMeasureMode();
         break;
     case RulerCommand::SetAlpha:
-        for (Ruler *changed : { &ruler, partner }) {
-            if (changed)
-                changed->SetAlpha(key.alpha);
-        }
+        m_rulers->SetAlpha(ruler, key.alpha);
         break;
     }
 }

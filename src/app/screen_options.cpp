@@ -50,7 +50,7 @@ void App::toggleScreenOption(QStringView item)
     const bool on = !m_menu->isChecked(item);
     m_menu->setChecked(item, on);
     m_prefs->SetPrefBoolean(option->preference, on);
-    for (Ruler *ruler : { m_hRuler.data(), m_vRuler.data() }) {
+    for (Ruler *ruler : m_rulers->existing()) {
         if (ruler)
             applyScreenOptions(*ruler);
     }

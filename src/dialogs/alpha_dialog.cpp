@@ -5,6 +5,7 @@
 #include "dialogs/page_layout.h"
 #include "menu/menu.h"
 #include "ruler/ruler.h"
+#include "ruler/ruler_pair.h"
 #include "ruler/scales/fonts.h"
 
 #include <QKeyEvent>
@@ -40,11 +41,12 @@ std::optional<int> digitValue(const QKeyEvent &event)
 
 } // namespace
 
-AlphaDialog::AlphaDialog(DialogHost &host)
+AlphaDialog::AlphaDialog(DialogHost &host, RulerPair &rulers)
     : QDialog(nullptr,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
     , m_host(host)
+    , m_rulers(rulers)
 {
     setObjectName(u"AlphaDialog"_s);
     setWindowTitle(tr("Change Ruler Transparency"));
@@ -101,14 +103,7 @@ void AlphaDialog::ChangeAlpha(int a)
     Ruler *ruler = m_rulerToChange;
     if (!ruler)
         return;
-    Ruler *other = ruler->otherRuler();
-    if (m_host.menu().isChecked(MenuItem::OptionsGroupRulers) && other) {
-        const bool horizontalFirst = ruler->orientation() == Orientation::Horizontal;
-        (horizontalFirst ? ruler : other)->SetAlpha(a);
-        (horizontalFirst ? other : ruler)->SetAlpha(a);
-    } else {
-        ruler->SetAlpha(a);
-    }
+    m_rulers.SetAlpha(*ruler, a);
 }
 
 void AlphaDialog::sliderChanged(int value)

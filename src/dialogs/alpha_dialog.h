@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class DialogHost;
+class RulerPair;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -22,7 +23,7 @@ class AlphaDialog final : public QDialog, public MenuTarget
 public:
     static constexpr QSize windowSize { 276, 156 };
 
-    explicit AlphaDialog(DialogHost &host);
+    AlphaDialog(DialogHost &host, RulerPair &rulers);
     ~AlphaDialog() override;
 
     // The ruler whose menu opened the dialog; set before each showing.
@@ -49,6 +50,7 @@ private:
     void sliderChanged(int value);
 
     DialogHost &m_host;
+    RulerPair &m_rulers;
     QPointer<Ruler> m_rulerToChange;
     int m_alpha = 0;
 

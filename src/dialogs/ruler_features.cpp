@@ -33,14 +33,10 @@ public:
     bool resizing() const override { return false; }
     void setResizing(bool) override { }
     void setCrossHairCursor(bool) override { }
-    void setFrontMost(Ruler &) override { }
-    void setLastRuler(Ruler &) override { }
-    void setTabbed(bool) override { }
     void SetUnitsMenu(const QString &) override { }
     void showWindow(QWidget &) override { }
     void hideWindow(QWidget &) override { }
     void GroupRulers() override { }
-    bool MoveZeroPoint(Ruler &) override { return true; }
     void MoveRuler(Ruler &, const QKeyEvent &) override { }
     void ActivateApp() override { }
     void openSizeDialog(Ruler &, double, const QString &) override { }

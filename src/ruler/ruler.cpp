@@ -19,14 +19,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The activation hand-over waits this long for the window manager before giving up, so a
-// refused or lost activation can neither loop nor leave the flag set for good.
-constexpr int handOverTimeoutMs = 1000;
 
 const QColor designFaceColor(0xFF, 0xFF, 0xB2);
 const QColor labelColor(0x4C, 0x4C, 0x33);
@@ -82,17 +79,9 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     createControls();
     layoutControls();
     m_pointer = std::make_unique<RulerPointer>(*this, m_host);
+    connect(m_pointer.get(), &RulerPointer::dragStarted, this, &Ruler::dragStarted);
+    connect(m_pointer.get(), &RulerPointer::dragged, this, &Ruler::dragged);
     m_host.menu().attachTo(this);
-
-    m_handOverExpiry.setSingleShot(true);
-    m_handOverExpiry.setInterval(handOverTimeoutMs);
-    connect(&m_handOverExpiry, &QTimer::timeout, this, [this] {
-        // The partner never handed back. Finish here if we are still in front; otherwise
-        // the next activation starts afresh, now that no flag is left set.
-        m_activatingOtherRuler = false;
-        if (isActiveWindow())
-            FinishActivate();
-    });
 }
 
 Ruler::~Ruler() = default;
@@ -266,10 +255,16 @@ bool Ruler::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
-        Activate();
+        // Hiding the focused ruler hands the focus to its partner, whose activation arrives
+        // late, when Tab may have hidden the partner too; taking it would end the Tab state.
+        if (!isHidden()) {
+            m_activated = true;
+            Q_EMIT windowActivated();
+        }
         break;
     case QEvent::WindowDeactivate:
-        Deactivate();
+        Q_EMIT windowDeactivated();
+        update();
         break;
     case QEvent::ScreenChangeInternal:
         followScreen();

@@ -7,8 +7,6 @@
 #include "ruler/scales/text_widths.h"
 
 #include <QImage>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -47,15 +45,12 @@ public:
     int alpha() const { return m_alpha; }
     void SetAlpha(int value);
 
-    Ruler *otherRuler() const { return m_otherRuler; }
-    void setOtherRuler(Ruler *other) { m_otherRuler = other; }
-
-    // The activation hand-over that keeps two grouped rulers stacked together.
+    // Whether the ruler is the active window. How it comes to the front is its pair's
+    // decision (ruler_pair.h): the pair finishes the activation or takes the deactivation.
     bool activated() const { return m_activated; }
-    bool activatingOtherRuler() const { return m_activatingOtherRuler; }
-    void setActivatingOtherRuler(bool on);
-    void CheckLayering();
+    // The ruler's own part of coming to the front, and of leaving it.
     void FinishActivate();
+    void Deactivate();
 
     // The lock button's picture and help tag.
     void showGrouping(bool grouped);
@@ -105,6 +100,18 @@ public:
     bool handleMenu(QStringView item) override;
     void enableMenuItems(Menu &menu) override;
 
+Q_SIGNALS:
+    // What concerns the partner too; the pair listens.
+    void windowActivated();
+    void windowDeactivated();
+    // A unit was asked for, whether the ruler was in it already or not.
+    void unitsChosen();
+    // The body was pressed, and then dragged by moved since the press.
+    void dragStarted();
+    void dragged(QPoint moved);
+    // Align Rulers at Mouse Location, chosen while this ruler is in front.
+    void alignRequested();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -122,8 +129,6 @@ private:
     void layoutControls();
     // A first start's place: the design's corner of the primary screen, at the present size.
     QRect firstPlace() const;
-    void Activate();
-    void Deactivate();
     void setMenuText(const char *text);
     void use(int unitIndex);
     void showTick(const TickView &view);
@@ -141,11 +146,8 @@ private:
 
     const RulerDesign &m_design;
     RulerHost &m_host;
-    QPointer<Ruler> m_otherRuler;
     int m_alpha = 90;
     bool m_activated = false;
-    bool m_activatingOtherRuler = false;
-    QTimer m_handOverExpiry;
     QString m_units;
     bool m_pictureDue = false; // the canvas waits for the ruler to be shown
     std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu

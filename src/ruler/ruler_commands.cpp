@@ -33,10 +33,8 @@ bool Ruler::handleMenu(QStringView item)
         return false;
     }
     if (item == MenuItem::OptionsAlignRulers) {
-        // Both rulers, grouped or not; a partner that had been hidden comes up behind this one.
-        m_host.MoveZeroPoint(*this);
-        if (m_otherRuler && !m_host.MoveZeroPoint(*m_otherRuler))
-            m_host.showWindow(*this);
+        // Both rulers, grouped or not.
+        Q_EMIT alignRequested();
         return false;
     }
     static constexpr std::array<QStringView, 4> unitItems { MenuItem::UnitsPixels,

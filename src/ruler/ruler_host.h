@@ -35,9 +35,6 @@ public:
     // The application-wide cursor: the cross-hair, or none (each window's own cursor).
     virtual void setCrossHairCursor(bool crossHair) = 0;
 
-    virtual void setFrontMost(Ruler &ruler) = 0;
-    virtual void setLastRuler(Ruler &ruler) = 0;
-    virtual void setTabbed(bool tabbed) = 0;
     virtual void SetUnitsMenu(const QString &units) = 0;
 
     // "Show": make visible, bring to the front and activate. "Hide" keeps the keyboard
@@ -46,9 +43,6 @@ public:
     virtual void hideWindow(QWidget &window) = 0;
 
     virtual void GroupRulers() = 0;
-    // Puts the ruler's zero end at the pointer and makes it visible; returns whether it
-    // was visible before.
-    virtual bool MoveZeroPoint(Ruler &ruler) = 0;
     // A key typed to the ruler: arrows move it, letters and digits are commands.
     virtual void MoveRuler(Ruler &ruler, const QKeyEvent &event) = 0;
     // Brings the application forward with all its windows, the front ruler on top.

@@ -1,6 +1,5 @@
 #include "ruler/ruler_pointer.h"
 
-#include "menu/menu.h"
 #include "resources/cursors.h"
 #include "ruler/picture_control.h"
 #include "ruler/ruler.h"
@@ -97,8 +96,7 @@ bool RulerPointer::bodyEvent(Action action, const QMouseEvent *mouse)
         m_dragging = true;
         m_pressGlobal = mouse->globalPosition().toPoint();
         m_origin = m_ruler.pos();
-        m_moved = {};
-        m_otherOrigin.reset();
+        Q_EMIT dragStarted();
         return true;
     case Action::Drag:
         if (m_dragging)
@@ -125,22 +123,13 @@ bool RulerPointer::bodyEvent(Action action, const QMouseEvent *mouse)
     }
 }
 
-// Each motion puts the ruler at its place at the press plus the pointer's movement since,
-// and moves the partner by exactly what the ruler moved. Neither is kept on the screen.
+// Each motion puts the ruler at its place at the press plus the pointer's movement since.
+// It is not kept on the screen.
 void RulerPointer::drag(QPoint globalPointer)
 {
     const QPoint moved = globalPointer - m_pressGlobal;
-    const QPoint before = std::exchange(m_moved, moved);
     m_ruler.move(m_origin + moved);
-    Ruler *other = m_ruler.otherRuler();
-    if (!other || !m_host.menu().isChecked(MenuItem::OptionsGroupRulers)) {
-        m_otherOrigin.reset();
-        return;
-    }
-    // Grouped in the middle of a drag, the partner follows from where it is.
-    if (!m_otherOrigin)
-        m_otherOrigin = other->pos() - before;
-    other->move(*m_otherOrigin + moved);
+    Q_EMIT dragged(moved);
 }
 
 bool RulerPointer::resizeBoxEvent(Action action, const QMouseEvent *mouse)

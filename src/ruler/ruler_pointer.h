@@ -3,23 +3,26 @@
 #include <QObject>
 #include <QPoint>
 
-#include <optional>
-
 class PictureControl;
 class QMouseEvent;
 class QWidget;
 class Ruler;
 class RulerHost;
 
-// Everything the mouse does on a ruler: dragging it by its body (the partner along with it
-// while they are grouped), resizing it with its handle, the close and lock buttons, the unit
-// label, and the window cursor over each of them. It watches the ruler and those controls.
+// Everything the mouse does on a ruler: dragging it by its body, resizing it with its handle, the
+// close and lock buttons, the unit label, and the window cursor over each of them. It watches the
+// ruler and those controls.
 class RulerPointer final : public QObject
 {
     Q_OBJECT
 
 public:
     RulerPointer(Ruler &ruler, RulerHost &host);
+
+Q_SIGNALS:
+    // The body was pressed; then each motion of the drag, by moved since the press.
+    void dragStarted();
+    void dragged(QPoint moved);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,8 +53,6 @@ private:
     bool m_resizing = false;
     QPoint m_pressGlobal;
     QPoint m_origin; // the ruler's position at the press
-    QPoint m_moved; // the pointer's movement since the press, as far as the ruler followed it
-    std::optional<QPoint> m_otherOrigin; // the partner's, from the moment they are grouped
     int m_startLength = 0;
     bool m_doubleClicked = false; // the handle's press was the second of a double-click
 };

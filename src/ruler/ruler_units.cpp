@@ -3,7 +3,6 @@
 
 #include "ruler/ruler.h"
 
-#include "menu/menu.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/picture_control.h"
 #include "ruler/ruler_host.h"
@@ -107,9 +106,7 @@ void Ruler::use(int index)
         m_host.prefs().SetPrefString(m_design.unitsKey, m_units);
         update();
     }
-    if (m_otherRuler && m_host.menu().isChecked(MenuItem::OptionsGroupRulers)
-        && m_otherRuler->units() != m_units)
-        m_otherRuler->use(index);
+    Q_EMIT unitsChosen();
 }
 
 void Ruler::refreshScales()

@@ -4,6 +4,7 @@
 #include "platform/device_pixels.h"
 #include "platform/platform.h"
 #include "ruler/ruler.h"
+#include "ruler/ruler_pair.h"
 #include "tracking/polled_keys.h"
 #include "tracking/tracking_host.h"
 
@@ -12,9 +13,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TimerWindow::TimerWindow(TrackingHost &host)
+TimerWindow::TimerWindow(TrackingHost &host, RulerPair &rulers)
     : QWidget(nullptr, Qt::Window)
     , m_host(host)
+    , m_rulers(rulers)
     , m_schedule(host.platform().events(), [this](TrackingSchedule::Works work) { run(work); })
 {
     setWindowTitle(u"Timer Window"_s);
@@ -47,7 +49,7 @@ void TimerWindow::run(TrackingSchedule::Works work)
 void TimerWindow::followPointer()
 {
     const QPoint pointer = m_host.platform().pointerInDevicePixels();
-    for (Ruler *ruler : { m_host.hRuler(), m_host.vRuler() }) {
+    for (Ruler *ruler : { m_rulers.hRuler(), m_rulers.vRuler() }) {
         if (ruler && ruler->isVisible())
             ruler->DrawInteractiveTick(pointer);
     }
@@ -74,33 +76,20 @@ void TimerWindow::pollKeys()
     m_lastKey = keys.lastKey;
     switch (keys.act) {
     case PolledKey::Tab:
-        m_host.ToggleTab();
+        m_rulers.ToggleTab();
         break;
     case PolledKey::H:
-        toggle(m_host.hRuler());
+        m_rulers.toggle(Orientation::Horizontal);
         break;
     case PolledKey::V:
-        toggle(m_host.vRuler());
+        m_rulers.toggle(Orientation::Vertical);
         break;
     case PolledKey::Space:
-        if (Ruler *ruler = m_host.Tabbed()
-                ? m_host.LastRuler()
-                : (m_host.FrontMost() ? m_host.FrontMost()->otherRuler() : nullptr))
-            m_host.showWindow(*ruler);
+        m_rulers.showOther();
         break;
     case PolledKey::None:
         break;
     }
     if (keys.help)
         m_host.showHelp();
-}
-
-void TimerWindow::toggle(QWidget *ruler)
-{
-    if (!ruler)
-        return;
-    if (ruler->isVisible())
-        m_host.hideWindow(*ruler);
-    else
-        m_host.showWindow(*ruler);
 }

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QWidget>
 
+class RulerPair;
 class TrackingHost;
 
 // The window that owns the tracking. It is never shown: it exists so that the tracking has
 // an owner that lives as long as the application. Each run moves the rulers' tick marks to
 // the pointer, follows the pointer into and out of the menu-bar band, and answers the
-// global keys; the schedule says when, and which of these a run needs.
+// global keys, which act on the pair of rulers; the schedule says when, and which of these
+// a run needs.
 class TimerWindow final : public QWidget
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
     static constexpr int activePeriodMs = TrackingSchedule::activePeriodMs;
     static constexpr int inactivePeriodMs = TrackingSchedule::inactivePeriodMs;
 
-    explicit TimerWindow(TrackingHost &host);
+    TimerWindow(TrackingHost &host, RulerPair &rulers);
 
     void setActive(bool active) { m_schedule.setActive(active); }
     int period() const { return m_schedule.period(); }
@@ -38,9 +40,9 @@ private:
     void followPointer();
     void followMenuBarBand(QPoint pointer);
     void pollKeys();
-    void toggle(QWidget *ruler);
 
     TrackingHost &m_host;
+    RulerPair &m_rulers;
     TrackingSchedule m_schedule;
     bool m_mouseIsInMenuBar = false;
     QString m_lastKey;

@@ -25,13 +25,13 @@ protected:
 TEST_F(AppBehaviour, TabHidesTheRulersAndBringsBackExactlyThoseThatWereVisible)
 {
     ASSERT_FALSE(app->vRuler()->isVisible());
-    app->ToggleTab();
+    app->rulers().ToggleTab();
     EXPECT_FALSE(app->hRuler()->isVisible());
-    EXPECT_TRUE(app->Tabbed());
-    app->ToggleTab();
+    EXPECT_TRUE(app->rulers().Tabbed());
+    app->rulers().ToggleTab();
     EXPECT_TRUE(app->hRuler()->isVisible());
     EXPECT_FALSE(app->vRuler()->isVisible());
-    EXPECT_FALSE(app->Tabbed());
+    EXPECT_FALSE(app->rulers().Tabbed());
 }
 
 TEST_F(AppBehaviour, UnitsMenuMarksOnlyTheNamedUnit)
@@ -48,7 +48,7 @@ TEST_F(AppBehaviour, UnitsMenuMarksOnlyTheNamedUnit)
 TEST_F(AppBehaviour, ComingBackWithNothingVisibleShowsTheRulerHiddenLast)
 {
     app->menu().route(u"RulerHorizontal"); // h is in front: its own item hides it
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->LastRuler() == app->hRuler(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->rulers().LastRuler() == app->hRuler(); }));
     EXPECT_FALSE(app->anyWindowVisible());
 
     platform->focus = FocusOwner::OtherProgram;

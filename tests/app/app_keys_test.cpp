@@ -30,7 +30,7 @@ protected:
     }
     void group(bool grouped)
     {
-        app->setGrouped(grouped);
+        app->rulers().setGrouped(grouped);
         ASSERT_EQ(app->menu().isChecked(u"OptionsGroupRulers"), grouped);
     }
     // The hand-overs and activations that a command started have come to rest.
@@ -38,7 +38,7 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return front.isActiveWindow() && app->FrontMost() == &front
-                && !h->activatingOtherRuler() && !v->activatingOtherRuler();
+                && !app->rulers().handingOver();
         }));
     }
 
@@ -171,9 +171,8 @@ TEST_F(AppKeys, GDoesNothingAsCapitalOrWhileTheFrontRulerHandsOver)
 {
     type(*h, Qt::Key_G, Qt::ShiftModifier, u"G"_s);
     EXPECT_FALSE(app->menu().isChecked(u"OptionsGroupRulers"));
-    h->setActivatingOtherRuler(true);
+    app->rulers().startHandOver(*h);
     type(*h, Qt::Key_G, {}, u"g"_s);
-    h->setActivatingOtherRuler(false);
     EXPECT_FALSE(app->menu().isChecked(u"OptionsGroupRulers"));
 }
 
@@ -192,15 +191,15 @@ TEST_F(AppKeys, MoveZeroPointPutsPixelOneOfEachScaleNextToThePointer)
     h->resize(600, 39);
     v->resize(39, 360);
     v->hide();
-    EXPECT_TRUE(app->MoveZeroPoint(*h));
+    EXPECT_TRUE(app->rulers().MoveZeroPoint(*h));
     EXPECT_EQ(h->geometry(), QRect(501, 261, 600, 39));
-    EXPECT_FALSE(app->MoveZeroPoint(*v)) << "was hidden";
+    EXPECT_FALSE(app->rulers().MoveZeroPoint(*v)) << "was hidden";
     EXPECT_EQ(v->geometry(), QRect(461, 301, 39, 360));
     EXPECT_TRUE(v->isVisible());
     // Near the screen's corner they reach beyond it.
     QCursor::setPos(3, 2);
-    app->MoveZeroPoint(*h);
-    app->MoveZeroPoint(*v);
+    app->rulers().MoveZeroPoint(*h);
+    app->rulers().MoveZeroPoint(*v);
     EXPECT_EQ(h->pos(), QPoint(4, -37));
     EXPECT_EQ(v->pos(), QPoint(-36, 3));
 }

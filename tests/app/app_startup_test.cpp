@@ -30,8 +30,8 @@ TEST_F(AppStartup, FirstRunShowsBothRulersGroupedWithTheCrossHair)
         u"locklocked"_s);
     EXPECT_EQ(app->hRuler()->findChild<QWidget *>(u"LockCanvas"_s)->toolTip(),
         u"Click to ungroup rulers"_s);
-    EXPECT_EQ(app->hRuler()->otherRuler(), app->vRuler());
-    EXPECT_EQ(app->vRuler()->otherRuler(), app->hRuler());
+    EXPECT_EQ(app->rulers().partnerOf(*app->hRuler()), app->vRuler());
+    EXPECT_EQ(app->rulers().partnerOf(*app->vRuler()), app->hRuler());
     // The empty file exists from the start; the settings reach it at quit.
     EXPECT_TRUE(QFile::exists(prefsPath()));
     app->quit();

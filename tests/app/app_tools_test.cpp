@@ -94,7 +94,7 @@ TEST_F(ToolsInTheApp, GroupRulersInFrontOfTheTransparencyDialogTogglesOnce)
 TEST_F(ToolsInTheApp, TheTransparencyDialogsCloseButtonClosesItAndTheNextOpeningStartsAfresh)
 {
     startAsUsual();
-    app->setGrouped(true);
+    app->rulers().setGrouped(true);
     app->menu().route(u"RulerTransparency");
     const QPointer<AlphaDialog> first = app->alphaDialog();
     ASSERT_TRUE(inFront(first));

@@ -40,8 +40,8 @@ protected:
 TEST_F(ResetPlaces, TheMenuItemBringsEveryWindowBackToItsFirstPlace)
 {
     startMoved();
-    app->ToggleTab(); // Tab has hidden the rulers
-    ASSERT_TRUE(app->Tabbed());
+    app->rulers().ToggleTab(); // Tab has hidden the rulers
+    ASSERT_TRUE(app->rulers().Tabbed());
     EXPECT_TRUE(app->menu().item(MenuItem::RulerResetPlaces)->isEnabled());
     app->menu().route(MenuItem::RulerResetPlaces);
 
@@ -50,7 +50,7 @@ TEST_F(ResetPlaces, TheMenuItemBringsEveryWindowBackToItsFirstPlace)
     EXPECT_EQ(app->vRuler()->geometry(), QRect(20, 80, 39, 200));
     EXPECT_TRUE(app->hRuler()->isVisible());
     EXPECT_TRUE(app->vRuler()->isVisible());
-    EXPECT_FALSE(app->Tabbed()) << "Tab hides them again, rather than showing them";
+    EXPECT_FALSE(app->rulers().Tabbed()) << "Tab hides them again, rather than showing them";
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->hRuler()->isActiveWindow(); }));
     // Not opened by the reset, but where they open next.
     EXPECT_FALSE(app->tipsWindow()->isVisible());

@@ -44,7 +44,7 @@ protected:
     }
     std::pair<int, int> alphas() { return { h().alpha(), v().alpha() }; }
 
-    AlphaDialog dialog { host };
+    AlphaDialog dialog { host, host.rulers.pair };
 };
 
 TEST_F(AlphaDialogTest, IsAFixedModalDialogWithASliderFromTenToAHundred)
@@ -202,7 +202,7 @@ TEST_F(AlphaDialogTest, ARulerClosedMeanwhileIsLeftAlone)
 {
     setGrouped(true);
     openFrom(v());
-    host.rulers.v.reset();
+    delete host.rulers.v.data();
     QTest::keyClick(slider(), Qt::Key_2);
     EXPECT_EQ(slider()->value(), 20);
     EXPECT_EQ(h().alpha(), 90) << "the ruler that opened it is gone";

@@ -33,7 +33,7 @@ const Kind kinds[] = {
         } },
     { "AlphaDialog",
         [](FakeDialogHost &host) -> QWidget * {
-            auto *dialog = new AlphaDialog(host);
+            auto *dialog = new AlphaDialog(host, host.rulers.pair);
             dialog->setRulerToChange(host.rulers.h.get());
             host.showWindow(*dialog);
             return dialog;

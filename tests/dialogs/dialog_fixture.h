@@ -33,7 +33,7 @@ protected:
         other.resize(100, 100);
         return activated(other);
     }
-    void setGrouped(bool grouped) { host.menu().setChecked(u"OptionsGroupRulers", grouped); }
+    void setGrouped(bool grouped) { host.rulers.pair.setGrouped(grouped); }
 
     FakeDialogHost host;
     QWidget other;

@@ -133,7 +133,7 @@ TEST_F(HelpInTheApp, TheHelpWindowCountsAsAVisibleWindow)
     ASSERT_TRUE(tipsInFront());
 
     // Coming back from another program with the help window open brings no ruler back.
-    ASSERT_EQ(app->LastRuler(), app->hRuler());
+    ASSERT_EQ(app->rulers().LastRuler(), app->hRuler());
     app->Deactivate();
     app->Activate();
     EXPECT_FALSE(app->hRuler()->isVisible());

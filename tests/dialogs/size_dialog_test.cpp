@@ -210,7 +210,7 @@ TEST_F(SizeDialogTest, OkResizesTheRulerThatOpenedTheDialog)
 TEST_F(SizeDialogTest, ARulerClosedMeanwhileLeavesOkNothingToResize)
 {
     openFor(*host.rulers.h);
-    host.rulers.h.reset();
+    delete host.rulers.h.data();
     typeAndOk(u"300"_s);
     EXPECT_FALSE(dialog.isVisible());
 }

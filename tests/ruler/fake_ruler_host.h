@@ -6,15 +6,16 @@
 #include "qt_print.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
+#include "ruler/ruler_pair.h"
 
 #include <QKeyEvent>
 #include <QList>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <memory>
-
 // A host that does what the application would, in the simplest way, and records the rest.
+// Its rulers are a real pair's.
 class FakeRulerHost : public RulerHost
 {
 public:
@@ -42,9 +43,6 @@ public:
     void setCrossHairCursor(bool on) override { crossHair = on; }
     bool resizing() const override { return resizingNow; }
     void setResizing(bool on) override { resizingNow = on; }
-    void setFrontMost(Ruler &ruler) override { frontMost = &ruler; }
-    void setLastRuler(Ruler &ruler) override { lastRuler = &ruler; }
-    void setTabbed(bool on) override { tabbed = on; }
     void SetUnitsMenu(const QString &units) override { unitsMenu = units; }
     void showWindow(QWidget &window) override
     {
@@ -54,18 +52,7 @@ public:
         window.activateWindow();
     }
     void hideWindow(QWidget &window) override { window.hide(); }
-    void GroupRulers() override
-    {
-        const bool grouped = !menu().isChecked(u"OptionsGroupRulers");
-        menu().setChecked(u"OptionsGroupRulers", grouped);
-    }
-    bool MoveZeroPoint(Ruler &ruler) override
-    {
-        aligned.append(&ruler);
-        const bool wasVisible = ruler.isVisible();
-        ruler.setVisible(true);
-        return wasVisible;
-    }
+    void GroupRulers() override { pair.GroupRulers(); }
     void MoveRuler(Ruler &ruler, const QKeyEvent &event) override
     {
         keysTo.append(&ruler);
@@ -78,25 +65,21 @@ public:
     }
     void openAlphaDialog(Ruler &ruler) override { alphaDialogs.append(&ruler); }
 
-    // Two linked rulers, opened as the application opens them.
+    // Both rulers, new ones each time, opened as the application opens them.
     void makeRulers()
     {
-        h = std::make_unique<Ruler>(Orientation::Horizontal, *this);
-        v = std::make_unique<Ruler>(Orientation::Vertical, *this);
-        h->open();
-        v->open();
-        h->setOtherRuler(v.get());
-        v->setOtherRuler(h.get());
+        for (Ruler *ruler : pair.existing())
+            delete ruler;
+        h = pair.hRuler();
+        v = pair.vRuler();
     }
 
     double ppiValue = 72;
     bool showMouse = true;
     bool crossHair = false;
     bool resizingNow = false;
-    bool tabbed = true;
     int shows = 0;
     int appActivations = 0;
-    QList<Ruler *> aligned;
     QList<Ruler *> keysTo;
     QList<int> keys;
     struct SizeRequest
@@ -108,9 +91,8 @@ public:
     };
     QList<SizeRequest> sizeDialogs;
     QList<Ruler *> alphaDialogs;
-    Ruler *frontMost = nullptr;
-    Ruler *lastRuler = nullptr;
     QString unitsMenu = QStringLiteral("unset");
-    std::unique_ptr<Ruler> h;
-    std::unique_ptr<Ruler> v;
+    RulerPair pair { *this };
+    QPointer<Ruler> h;
+    QPointer<Ruler> v;
 };

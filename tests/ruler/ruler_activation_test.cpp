@@ -39,21 +39,19 @@ protected:
 
 TEST_F(RulerActivation, GroupedRulersComeForwardTogetherWithTheChosenOneActive)
 {
-    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.pair.setGrouped(true);
     host.showWindow(*host.v);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.v.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.pair.FrontMost() == host.v.get(); }));
     host.shows = 0;
     host.showWindow(*host.h);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.h.get(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.pair.FrontMost() == host.h.get(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.h->isActiveWindow(); }));
-    EXPECT_FALSE(host.h->activatingOtherRuler());
-    EXPECT_FALSE(host.v->activatingOtherRuler());
+    EXPECT_FALSE(host.pair.handingOver());
     EXPECT_GE(host.shows, 3); // h, then v through the hand-over, then h again
     EXPECT_EQ(menuText(host, *host.h), u"Hide Horizontal Ruler"_s);
     EXPECT_EQ(menuText(host, *host.v), u"Bring Vertical Ruler Forward"_s);
     EXPECT_EQ(closePicture(*host.h), u"imgclosebutton"_s);
     EXPECT_EQ(closePicture(*host.v), u"imgclosebuttondeactivated"_s);
-    EXPECT_FALSE(host.tabbed);
     EXPECT_EQ(host.unitsMenu, u"pixels"_s);
 }
 
@@ -61,20 +59,29 @@ TEST_F(RulerActivation, UngroupedOrAloneFinishesAtOnce)
 {
     // Ungrouped with the other visible:
     host.showWindow(*host.v);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.v.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.pair.FrontMost() == host.v.get(); }));
     host.shows = 0;
     host.showWindow(*host.h);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.h.get(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.pair.FrontMost() == host.h.get(); }));
     EXPECT_EQ(host.shows, 1);
+}
+
+TEST_F(RulerActivation, ARulerComingForwardEndsTheTabState)
+{
+    host.pair.ToggleTab();
+    ASSERT_TRUE(host.pair.Tabbed());
+    host.showWindow(*host.h);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.pair.FrontMost() == host.h.get(); }));
+    EXPECT_FALSE(host.pair.Tabbed());
 }
 
 TEST_F(RulerActivation, GroupedWithThePartnerHiddenFinishesAtOnce)
 {
-    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.pair.setGrouped(true);
     host.showWindow(*host.h);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.h.get(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.pair.FrontMost() == host.h.get(); }));
     EXPECT_EQ(host.shows, 1);
-    EXPECT_FALSE(host.h->activatingOtherRuler());
+    EXPECT_FALSE(host.pair.handingOver());
 }
 
 // A window manager that refuses to activate the partner must not leave the hand-over
@@ -97,17 +104,17 @@ TEST(RulerHandOver, ExpiresWhenTheWindowManagerRefusesToActivateThePartner)
     QCursor::setPos(1200, 900);
     RefusingHost host;
     host.makeRulers();
-    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.pair.setGrouped(true);
     host.showWindow(*host.v);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.frontMost == host.v.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.pair.FrontMost() == host.v.get(); }));
     host.showWindow(*host.h);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return host.h->isActiveWindow() && !host.h->activatingOtherRuler(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return host.h->isActiveWindow() && !host.pair.handingOver(); }));
     host.refuse = true;
     host.v->activateWindow(); // the user clicks v: it hands over to h, which never comes
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.v->activatingOtherRuler(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.v->activatingOtherRuler(); }, 2000));
-    EXPECT_EQ(host.frontMost, host.v.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.pair.handingOver(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.pair.handingOver(); }, 2000));
+    EXPECT_EQ(host.pair.FrontMost(), host.v.get());
     EXPECT_TRUE(host.v->isActiveWindow());
     host.h->QWidget::hide();
     host.v->QWidget::hide();
@@ -119,7 +126,7 @@ TEST_F(RulerActivation, HidingTheLastVisibleRulerMakesItTheOneToShowAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.h->isActiveWindow(); }));
     host.h->QWidget::hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !host.h->activated(); }));
-    EXPECT_EQ(host.lastRuler, host.h.get());
+    EXPECT_EQ(host.pair.LastRuler(), host.h.get());
     EXPECT_EQ(menuText(host, *host.h), u"Show Horizontal Ruler"_s);
 }
 

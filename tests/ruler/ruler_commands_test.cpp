@@ -45,10 +45,12 @@ TEST_F(RulerCommands, AligningMovesBothAndBringsTheRulerBackInFrontOfAPartnerTha
         SCOPED_TRACE(partnerVisible ? "partner visible" : "partner hidden");
         host.h->show();
         host.v->setVisible(partnerVisible);
-        host.aligned.clear();
+        host.h->move(10, 20);
+        host.v->move(30, 40);
         host.shows = 0;
         EXPECT_FALSE(host.h->handleMenu(u"OptionsAlignRulers"));
-        EXPECT_EQ(host.aligned, QList<Ruler *>({ host.h.get(), host.v.get() }));
+        EXPECT_EQ(host.h->pos(), QPoint(1201, 900 - host.h->height()));
+        EXPECT_EQ(host.v->pos(), QPoint(1200 - host.v->width(), 901));
         EXPECT_TRUE(host.v->isVisible());
         EXPECT_EQ(host.shows, partnerVisible ? 0 : 1);
     }

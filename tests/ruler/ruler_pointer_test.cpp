@@ -121,9 +121,9 @@ TEST_F(RulerPointer, ADragFollowsThePointerOnTheScreenAndTakesAGroupedPartnerAlo
     for (const auto &[dragged, grouped] : { std::pair { Orientation::Horizontal, false },
              { Orientation::Horizontal, true }, { Orientation::Vertical, true } }) {
         Ruler &moving = ruler(dragged);
-        Ruler &other = *moving.otherRuler();
+        Ruler &other = *host.pair.partnerOf(moving);
         SCOPED_TRACE(moving.title().toStdString() + (grouped ? " grouped" : " alone"));
-        host.menu().setChecked(u"OptionsGroupRulers", grouped);
+        host.pair.setGrouped(grouped);
         const QPoint origin = moving.pos();
         const QPoint otherOrigin = other.pos();
         const QPoint press = moving.mapToGlobal(QPoint(30, 25));

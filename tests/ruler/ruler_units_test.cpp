@@ -87,20 +87,20 @@ TEST_F(RulerUnits, ChoosingTheShownUnitChangesNothing)
 
 TEST_F(RulerUnits, GroupedRulersShareTheirUnit)
 {
-    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.pair.setGrouped(true);
     host.v->UsePicas();
     EXPECT_EQ(host.h->units(), u"picas"_s);
     EXPECT_EQ(host.prefs().GetPrefString(u"hUnits"_s, {}), u"picas"_s);
     EXPECT_EQ(host.prefs().GetPrefString(u"vUnits"_s, {}), u"picas"_s);
 
     // Even choosing the unit the ruler already has brings its partner along.
-    host.menu().setChecked(u"OptionsGroupRulers", false);
+    host.pair.setGrouped(false);
     host.h->UseCm();
-    host.menu().setChecked(u"OptionsGroupRulers", true);
+    host.pair.setGrouped(true);
     host.v->UsePicas();
     EXPECT_EQ(host.h->units(), u"picas"_s);
 
-    host.menu().setChecked(u"OptionsGroupRulers", false);
+    host.pair.setGrouped(false);
     host.h->UseInches();
     EXPECT_EQ(host.v->units(), u"picas"_s);
     EXPECT_EQ(host.unitsMenu, u"inches"_s);
