@@ -1,12 +1,12 @@
 #include "prefs/easy_prefs.h"
 
+#include "prefs/safe_file.h"
 #include "units/number_text.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -42,22 +42,19 @@ void EasyPrefs::InitPrefFileAt(const QString &path)
     if (path.isEmpty())
         return;
 
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        if (file.size() > maxFileSize) {
-            m_unreadable = u"it is larger than %1 bytes"_s.arg(maxFileSize);
-            return;
-        }
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            m_list = prefs::parsePrefFile(bytes);
-        else
-            m_unreadable = file.errorString();
+    const prefs::FileRead read = prefs::readRegularFile(path, maxFileSize);
+    switch (read.status) {
+    case prefs::FileRead::Status::Read:
+        m_list = prefs::parsePrefFile(read.bytes);
         return;
-    }
-    if (QFileInfo::exists(path)) {
-        m_unreadable = file.errorString();
+    case prefs::FileRead::Status::Unreadable:
+        m_unreadable = read.reason;
+        qWarning().noquote() << u"Linomet: preferences not read from \"%1\": %2; using the "
+                                u"defaults and keeping the file as it is"_s.arg(
+                                    QDir::toNativeSeparators(path), m_unreadable);
         return;
+    case prefs::FileRead::Status::Missing:
+        break;
     }
     // Creating the empty file early is harmless, and a failure shows at the first write.
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -185,23 +182,18 @@ bool EasyPrefs::WritePrefsFile()
         warnNotWritten(u"no preferences folder is known"_s);
         return false;
     }
-    if (!m_unreadable.isEmpty()) {
-        warnNotWritten(u"the file could not be read at start (%1), so it is kept as it is"_s.arg(
-            m_unreadable));
+    // Said once, when it was read.
+    if (!m_unreadable.isEmpty())
         return false;
-    }
     const QString folder = QFileInfo(prefFile).absolutePath();
     if (!QDir().mkpath(folder)) {
         warnNotWritten(u"cannot create the folder \"%1\""_s.arg(QDir::toNativeSeparators(folder)));
         return false;
     }
-    QSaveFile file(prefFile);
-    const QByteArray bytes = fileContents();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        warnNotWritten(file.errorString());
-        return false;
-    }
-    return true;
+    const QString failure = prefs::replaceFile(prefFile, fileContents());
+    if (!failure.isEmpty())
+        warnNotWritten(failure);
+    return failure.isEmpty();
 }
 
 void EasyPrefs::warnNotWritten(const QString &reason) const

@@ -24,8 +24,9 @@ public:
     // Loads the file called name in the user's configuration folder
     // (QStandardPaths::GenericConfigLocation), creating it empty when it is missing.
     void InitPrefFile(const QString &name);
-    // The same for a file anywhere. A file that exists but cannot be read (or is larger
-    // than any preference file could be) leaves the list empty and is never replaced.
+    // The same for a file anywhere. Anything at the path that cannot be read, is no regular
+    // file or is larger than any preference file could be leaves the list empty, prints one
+    // line, and is never replaced.
     void InitPrefFileAt(const QString &path);
     QString filePath() const;
 
@@ -52,7 +53,8 @@ public:
 
     // Replaces the file with the whole list, creating its folder when needed. The old file
     // stays whole until the new one is complete on disk. A failure prints one line naming
-    // the file and the reason and returns false.
+    // the file and the reason and returns false; so does a file that could not be read,
+    // having said so when it was read.
     bool WritePrefsFile();
     // The bytes WritePrefsFile writes.
     QByteArray fileContents() const;

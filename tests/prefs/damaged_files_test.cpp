@@ -146,6 +146,8 @@ TEST_F(FileFaultTest, KilledWriterLeavesAWholeFile)
         wholeFiles[generation] = prefs.fileContents();
     }
     writeFile(file, wholeFiles[0]);
+    ASSERT_TRUE(QFile::remove(path(u"scratch"_s)));
+    const QDir folder(path({}));
 
     std::mt19937 random(5);
     std::uniform_int_distribution<int> killAfterUs(0, 60000);
@@ -183,8 +185,17 @@ TEST_F(FileFaultTest, KilledWriterLeavesAWholeFile)
         SCOPED_TRACE(testing::Message() << "round " << round << ", " << left.size() << " bytes");
         const auto whole = std::find(std::begin(wholeFiles) + 1, std::end(wholeFiles), left);
         EXPECT_NE(whole, std::end(wholeFiles)) << "neither of the two generations written";
+        // Only a kill between naming the new file and the rename can leave it behind.
+        QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+        entries.removeOne(file.section(u'/', -1) + u".new"_s);
+        EXPECT_EQ(entries, QStringList { u"Linomet Preferences"_s });
         writeFile(file, wholeFiles[0]);
     }
+    EasyPrefs prefs;
+    prefs.InitPrefFileAt(file);
+    ASSERT_TRUE(prefs.WritePrefsFile());
+    EXPECT_EQ(
+        folder.entryList(QDir::Files | QDir::Hidden), QStringList { u"Linomet Preferences"_s });
 }
 
 } // namespace
