@@ -15,10 +15,10 @@ struct PrefList
 
 // The preference file's text: one line per name and one per value, in turn, with no header
 // and no escaping. Lines may end in LF, CR LF or CR; a last line without an ending counts.
-// With an odd number of lines the last name gets an empty value. The text is UTF-8 (what the
-// program writes is ASCII): any file that is valid UTF-8 reads back byte for byte when
-// written, except that a byte-order mark at its start is dropped; bytes that are not UTF-8
-// are replaced.
+// A name is never empty, so an empty line where a name is due is skipped; with an odd number
+// of lines left the last name gets an empty value. The text is UTF-8 (what the program
+// writes is ASCII), and every line, valid UTF-8 or not, is written back byte for byte,
+// except that a byte-order mark at the start of the file is dropped.
 PrefList parsePrefFile(QByteArrayView bytes);
 
 // The text of the file for list, in list order, every line ending in LF.

@@ -102,11 +102,14 @@ TEST_F(FileFaultTest, OversizedFileIsNeverReplaced)
 TEST_F(FileFaultTest, DamagedTenMegabyteFileLoadsAndWritesBack)
 {
     std::mt19937 random(11);
-    QByteArray bytes = "ppi\n96\nname without value\n";
+    QByteArray bytes = "ppi\n96\nname without value\n\n";
     while (bytes.size() < 10 * 1024 * 1024) {
         QByteArray chunk(64 * 1024, Qt::Uninitialized);
-        for (char &c : chunk)
-            c = char(random());
+        for (char &c : chunk) {
+            do
+                c = char(random());
+            while (c == '\n' || c == '\r');
+        }
         bytes += chunk + '\n' + QByteArray(1024 * 1024, 'x') + '\n';
     }
     bytes += "lonely name";
@@ -120,6 +123,8 @@ TEST_F(FileFaultTest, DamagedTenMegabyteFileLoadsAndWritesBack)
     EXPECT_EQ(prefs.GetPrefRect(u"lonely name", QRect(1, 2, 3, 4)), QRect());
     prefs.SetPrefDouble(u"ppi", 100);
     ASSERT_TRUE(prefs.WritePrefsFile());
+    // Bytes that are no UTF-8 go back as they were, so the file does not grow past the limit.
+    EXPECT_EQ(readFile(file), QByteArray(bytes).replace("ppi\n96\n", "ppi\n100\n") + "\n\n");
 
     EasyPrefs again;
     again.InitPrefFileAt(file);

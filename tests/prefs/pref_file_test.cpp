@@ -38,6 +38,11 @@ TEST(PrefFile, SplitsLinesAtAnyEndingAndPairsThem)
         { "a\n\rb\n", "a|b", "|" },
         { "\r\n\r\n", "", "" },
         { "", "", "" },
+        // No name is empty: a stray empty line where a name is due shifts no later pair.
+        { "a\n1\n\nb\n2\n", "a|b", "1|2" },
+        { "a\r\n1\r\n\r\n\r\nb\r\n2\r\n", "a|b", "1|2" },
+        { "\n\nppi\n96\n", "ppi", "96" },
+        { "a\n\n\nb\n2\n", "a|b", "|2" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
@@ -46,9 +51,8 @@ TEST(PrefFile, SplitsLinesAtAnyEndingAndPairsThem)
         EXPECT_EQ(joined(list.prefNames), c.names);
         EXPECT_EQ(joined(list.prefItems), c.items);
     }
-    EXPECT_EQ(parsePrefFile("\n").prefNames, QStringList { QString() });
-    EXPECT_EQ(parsePrefFile("\n").prefItems, QStringList { QString() });
-    EXPECT_TRUE(parsePrefFile("").prefNames.isEmpty());
+    EXPECT_TRUE(parsePrefFile("\n").prefNames.isEmpty());
+    EXPECT_TRUE(parsePrefFile("\n").prefItems.isEmpty());
 }
 
 TEST(PrefFile, WritesTwoLfLinesPerEntryAndReadsThemBack)
@@ -79,6 +83,25 @@ TEST(PrefFile, ValidUtf8FilesComeBackByteForByte)
     }
 }
 
+TEST(PrefFile, LinesThatAreNoUtf8ComeBackByteForByte)
+{
+    std::mt19937 random(7);
+    QByteArray bytes;
+    for (int line = 0; line < 2000; ++line) {
+        QByteArray text(1 + int(random() % 40), Qt::Uninitialized);
+        for (char &c : text) {
+            do
+                c = char(random());
+            while (c == '\n' || c == '\r');
+        }
+        bytes += text + '\n';
+    }
+    // Truncated, overlong and surrogate sequences, and a valid one right after a bad byte.
+    bytes += "\xe2\x86\n\xc0\xaf\n\xed\xa0\x80\xed\xb2\xa9\n\xff\xe2\x86\x92\n";
+    EXPECT_EQ(prefFileText(parsePrefFile(bytes)), bytes);
+    EXPECT_EQ(parsePrefFile("name\n\xff\xe2\x86\x92\n").prefItems.first().right(1), u"→");
+}
+
 TEST(PrefFile, SkipsAByteOrderMarkAtTheStart)
 {
     const PrefList list = parsePrefFile("\xef\xbb\xbfppi\n96\n");
@@ -98,9 +121,11 @@ TEST(PrefFile, DamagedBytesLoadAsLines)
     EXPECT_EQ(list.prefNames.size(), list.prefItems.size());
     EXPECT_EQ(list.prefNames.first(), u"ppi");
     EXPECT_EQ(list.prefItems.first(), u"96");
-    // Every ending starts a line, and "last" is one more.
-    const qsizetype lines = bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n") + 1;
-    EXPECT_EQ(list.prefNames.size(), (lines + 1) / 2);
+    EXPECT_FALSE(list.prefNames.contains(QString()));
+    // Lines keep their bytes, so the text written never grows and reads back as it is.
+    const QByteArray written = prefFileText(list);
+    EXPECT_LE(written.size(), bytes.size() + 1);
+    EXPECT_EQ(prefFileText(parsePrefFile(written)), written);
 
     const QByteArray longLine(1 << 20, 'x');
     const PrefList longList = parsePrefFile(QByteArray("name\n" + longLine + "\nnext\n1\n"));
