@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstring>
+#include <functional>
 #include <random>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +85,68 @@ TEST_F(FileFaultTest, UnreadableFileIsNeverReplaced)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(readFile(file), saved);
+}
+
+// Nothing but a regular file is read or replaced: a FIFO would hold the start for ever, and a
+// device would be read until memory runs out.
+TEST_F(FileFaultTest, OnlyARegularFileIsRead)
+{
+    const QString file = path(u"Linomet Preferences"_s);
+    const QByteArray name = QFile::encodeName(file);
+    const auto link
+        = [&](const char *target) { return QFile::link(QString::fromLatin1(target), file); };
+    const auto listen = [&] {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (std::size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        const bool bound = bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        close(fd);
+        return bound;
+    };
+    const struct
+    {
+        const char *what;
+        std::function<bool()> make;
+        mode_t type;
+    } cases[] = {
+        { "FIFO", [&] { return mkfifo(name.constData(), 0600) == 0; }, S_IFIFO },
+        { "link to /dev/zero", [&] { return link("/dev/zero"); }, S_IFLNK },
+        { "link to /dev/urandom", [&] { return link("/dev/urandom"); }, S_IFLNK },
+        { "socket", listen, S_IFSOCK },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(5);
+            try {
+                s_warnings.clear();
+                EasyPrefs prefs;
+                prefs.InitPrefFileAt(file);
+                const bool defaults = prefs.GetPrefDouble(u"ppi", 72) == 72;
+                const bool oneWarning = s_warnings.size() == 1 && s_warnings[0].contains(file)
+                    && s_warnings[0].contains(u"not a regular file");
+                prefs.SetPrefDouble(u"ppi", 96);
+                const bool refused = !prefs.WritePrefsFile() && s_warnings.size() == 1;
+                _exit(defaults && oneWarning && refused ? 0 : 1);
+            } catch (...) {
+                _exit(2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        struct stat left = {};
+        ASSERT_EQ(lstat(name.constData(), &left), 0);
+        EXPECT_EQ(left.st_mode & S_IFMT, c.type);
+        ASSERT_EQ(unlink(name.constData()), 0);
+    }
 }
 
 TEST_F(FileFaultTest, OversizedFileIsNeverReplaced)
