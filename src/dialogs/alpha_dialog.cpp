@@ -19,8 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int lowestAlpha = 10;
-constexpr int highestAlpha = 100;
+constexpr int lowestAlpha = Ruler::lowestAlpha;
+constexpr int highestAlpha = Ruler::highestAlpha;
 
 QString alphaText(int alpha)
 {

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -192,8 +194,8 @@ void Ruler::closeEvent(QCloseEvent *event)
 
 void Ruler::SetAlpha(int value)
 {
-    m_alpha = value;
-    setWindowOpacity(qBound(0, value, 100) / 100.0);
+    m_alpha = std::clamp(value, lowestAlpha, highestAlpha);
+    setWindowOpacity(m_alpha / 100.0);
 }
 
 void Ruler::resizeEvent(QResizeEvent *event)

@@ -42,7 +42,12 @@ public:
     // Back where a first start puts it, on the primary screen, keeping its length.
     void returnToFirstPlace();
 
+    // The transparency's range in percent, the transparency slider's too; below it a ruler
+    // could no longer be seen.
+    static constexpr int lowestAlpha = 10;
+    static constexpr int highestAlpha = 100;
     int alpha() const { return m_alpha; }
+    // Pinned to the range, so that a damaged or hand-edited setting cannot hide the ruler.
     void SetAlpha(int value);
 
     // Whether the ruler is the active window. How it comes to the front is its pair's

@@ -127,6 +127,26 @@ TEST_F(RulerWindow, ControlsKeepTheirAnchoredEdges)
         EXPECT_TRUE(host.h->findChild<QWidget *>(QLatin1StringView(hidden))->isHidden()) << hidden;
 }
 
+// A stored transparency outside the slider's range reads as its nearest end and is saved so.
+TEST_F(RulerWindow, ReadsTransparencyWithinTheSlidersRange)
+{
+    const struct
+    {
+        const char *stored;
+        int alpha;
+    } cases[] = { { "0", 10 }, { "-40", 10 }, { "opaque", 10 }, { "9", 10 }, { "10", 10 },
+        { "55", 55 }, { "100", 100 }, { "250", 100 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        host.prefs().SetPrefString(u"hAlpha"_s, QString::fromLatin1(c.stored));
+        host.makeRulers();
+        EXPECT_EQ(host.h->alpha(), c.alpha);
+        EXPECT_NEAR(host.h->windowOpacity(), c.alpha / 100.0, 1.0 / 255);
+        host.h->storeSettings();
+        EXPECT_EQ(host.prefs().GetPrefNumber(u"hAlpha"_s, -1), c.alpha);
+    }
+}
+
 TEST_F(RulerWindow, StoresTransparencyVisibilityAndBoundsEvenWhenHidden)
 {
     host.makeRulers();
