@@ -46,8 +46,14 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(u"linomet"_s);
 
     SingleInstance instance;
-    if (instance.handOverToRunning(launchRequest(commandLine)))
+    switch (instance.handOverToRunning(launchRequest(commandLine))) {
+    case SingleInstance::Launch::HandedOver:
         return 0;
+    case SingleInstance::Launch::NoAnswer:
+        return 1;
+    case SingleInstance::Launch::First:
+        break;
+    }
 
     App app(Platform::create());
     QObject::connect(

@@ -7,23 +7,37 @@ class QSocketNotifier;
 
 // One Linomet per user and display: a second launch hands over to the first and exits, so
 // that two processes never overwrite each other's preferences. A plain Unix socket does
-// it, so that start-up loads no network library.
+// it, so that start-up loads no network library. The socket lives in a folder only this
+// user can enter, and each end checks that the other runs as this user.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(QObject *parent = nullptr);
-    ~SingleInstance() override;
+    enum class Launch {
+        // This process is the instance and listens for later launches.
+        First,
+        // The running instance has been asked to come forward; this one should exit.
+        HandedOver,
+        // An instance runs but gave no answer in time (it is stopped or hung); this one
+        // should exit with an error, having said so.
+        NoAnswer,
+    };
 
     // What a launch asks of the instance that runs.
     enum class Request { Activate, ResetPlaces, Measure };
 
-    // True when another instance runs and has been given the request; this one should then
-    // exit. Otherwise this process becomes the instance that listens.
-    bool handOverToRunning(Request request = Request::Activate);
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
 
+    Launch handOverToRunning(Request request = Request::Activate);
+
+    // Empty when no private folder could be made.
     QString serverName() const { return m_name; }
+
+    // How long a launch waits for the running instance, and the instance for a client.
+    static constexpr int answerTimeoutMs = 2000;
+    static constexpr int clientTimeoutMs = 1000;
 
 Q_SIGNALS:
     void activationRequested();
@@ -32,6 +46,7 @@ Q_SIGNALS:
 
 private:
     void acceptClients();
+    void answer(QByteArrayView request);
 
     QString m_name;
     int m_listener = -1;
