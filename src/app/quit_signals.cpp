@@ -3,12 +3,19 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <iterator>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 int signalPipe[2] = { -1, -1 };
+
+constexpr int quitSignals[] = { SIGTERM, SIGINT, SIGHUP };
+// What each signal did before, restored at the end; a signal left ignored by whoever
+// started us (SIGHUP under nohup) has no entry and stays ignored.
+std::optional<struct sigaction> previous[std::size(quitSignals)];
 
 extern "C" void onQuitSignal(int)
 {
@@ -34,16 +41,22 @@ QuitSignals::QuitSignals(QObject *parent)
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : { SIGTERM, SIGINT, SIGHUP })
-        ::sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(quitSignals); ++i) {
+        struct sigaction before = {};
+        if (::sigaction(quitSignals[i], nullptr, &before) != 0 || before.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(quitSignals[i], &action, nullptr) == 0)
+            previous[i] = before;
+    }
 }
 
 QuitSignals::~QuitSignals()
 {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    for (int signal : { SIGTERM, SIGINT, SIGHUP })
-        ::sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(quitSignals); ++i) {
+        if (previous[i])
+            ::sigaction(quitSignals[i], &*previous[i], nullptr);
+        previous[i].reset();
+    }
     for (int &end : signalPipe) {
         if (end >= 0)
             ::close(std::exchange(end, -1));

@@ -5,7 +5,8 @@
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP into a normal quit on the event loop, so that the
-// settings are saved. The handler only writes one byte to a socket pair.
+// settings are saved. The handler only writes one byte to a socket pair. A signal that was
+// ignored when the program started stays ignored.
 class QuitSignals final : public QObject
 {
     Q_OBJECT
