@@ -3,9 +3,12 @@
 #include "app/quit_signals.h"
 #include "app/single_instance.h"
 #include "app/translations.h"
+#include "platform/display_check.h"
 #include "platform/platform.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +44,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 
+    if (const QString problem = x11DisplayProblem(argc, argv); !problem.isEmpty()) {
+        std::fprintf(stderr, "linomet: %s\n", qPrintable(problem));
+        return 1;
+    }
     QApplication application(argc, argv);
     installTranslations(application);
     QApplication::setDesktopFileName(u"linomet"_s);
