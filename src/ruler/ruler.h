@@ -136,6 +136,7 @@ private:
     QRect firstPlace() const;
     void setMenuText(const char *text);
     void use(int unitIndex);
+    void showUnitLabel(const QString &text);
     void showTick(const TickView &view);
     bool buildPicture(int unitIndex);
     // Puts the current unit's picture on the canvas, building it if needed: at once on a

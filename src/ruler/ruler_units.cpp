@@ -7,6 +7,7 @@
 #include "ruler/picture_control.h"
 #include "ruler/ruler_host.h"
 #include "ruler/scales/fonts.h"
+#include "ruler/scales/scale_geometry.h"
 #include "ruler/scales/scale_picture.h"
 #include "units/units.h"
 
@@ -98,15 +99,31 @@ void Ruler::use(int index)
             return;
         m_units = unit.name;
         showPicture();
-        m_unitLabel->setText(tr(unit.label ? unit.label : m_design.cmLabel));
-        m_unitLabel->resize(
-            QFontMetrics(m_unitLabel->font()).horizontalAdvance(m_unitLabel->text()) + 4,
-            m_unitLabel->height());
+        showUnitLabel(tr(unit.label ? unit.label : m_design.cmLabel));
         m_host.SetUnitsMenu(m_units);
         m_host.prefs().SetPrefString(m_design.unitsKey, m_units);
         update();
     }
     Q_EMIT unitsChosen();
+}
+
+void Ruler::showUnitLabel(const QString &text)
+{
+    QFont font = m_unitLabel->font();
+    font.setStretch(QFont::Unstretched);
+    int width = QFontMetrics(font).horizontalAdvance(text);
+    // Across the vertical ruler the word runs towards the scale edge: it must end a blank
+    // pixel before the longest tick mark. A word wider than that room is narrowed to fit.
+    if (orientation() == Orientation::Vertical) {
+        const int room = this->width() - LongestMark - 1 - m_unitLabel->x();
+        if (width > room && width > 0) {
+            font.setStretch(std::max(1, QFont::Unstretched * room / width));
+            width = QFontMetrics(font).horizontalAdvance(text);
+        }
+    }
+    m_unitLabel->setFont(font);
+    m_unitLabel->setText(text);
+    m_unitLabel->resize(width + 4, m_unitLabel->height());
 }
 
 void Ruler::refreshScales()

@@ -63,6 +63,38 @@ TEST_F(RulerUnits, CyclingPassesThroughEveryUnitWithItsLabelAndBack)
     }
 }
 
+// On the narrow vertical ruler the unit's word stands clear of the tick marks: in the
+// label's rows the columns of the longest mark and the one blank column before them hold
+// only the face and the marks, while the word's ink lies to their left.
+TEST_F(RulerUnits, TheVerticalUnitLabelStaysClearOfTheTicks)
+{
+    Ruler &ruler = *host.v;
+    const QRect labelPlace = ruler.findChild<QLabel *>(u"UnitLabel"_s)->geometry();
+    const QColor face = host.rulerColor();
+    const QColor tick = host.tickColor();
+    for (const auto &[use, word] :
+        { std::pair { &Ruler::UsePixels, "Pixels" }, std::pair { &Ruler::UseInches, "Inches" },
+            std::pair { &Ruler::UsePicas, "Picas" }, std::pair { &Ruler::UseCm, "Cm" } }) {
+        SCOPED_TRACE(word);
+        (ruler.*use)();
+        ASSERT_EQ(label(ruler), QString::fromLatin1(word));
+        const QImage shot = ruler.grab().toImage();
+        const int clearFrom = ruler.width() - 8;
+        int ink = 0;
+        for (int y = labelPlace.top(); y <= labelPlace.bottom(); ++y) {
+            for (int x = 0; x < ruler.width(); ++x) {
+                const QColor colour = shot.pixelColor(x, y);
+                if (x >= clearFrom)
+                    ASSERT_TRUE(colour == face || colour == tick)
+                        << "column " << x << ", row " << y;
+                else if (x >= labelPlace.left() && colour != face)
+                    ++ink;
+            }
+        }
+        EXPECT_GT(ink, 20);
+    }
+}
+
 TEST_F(RulerUnits, EachPictureIsBuiltOnceAndReused)
 {
     const int atOpen = host.h->picturesBuilt();

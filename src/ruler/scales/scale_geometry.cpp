@@ -20,12 +20,14 @@ struct Division
     bool dark = false;
 };
 
-constexpr Division pixelDivisions[]
-    = { { 100, 7, Label::Counter, true }, { 50, 6, Label::Counter, false }, { 10, 5 }, { 2, 3 } };
+constexpr Division pixelDivisions[] = { { 100, LongestMark, Label::Counter, true },
+    { 50, 6, Label::Counter, false }, { 10, 5 }, { 2, 3 } };
 constexpr Division inchDivisions[]
-    = { { 16, 7, Label::WholeUnits, true }, { 8, 6 }, { 4, 4 }, { 2, 3 }, { 1, 2 } };
-constexpr Division cmDivisions[] = { { 10, 7, Label::WholeUnits, true }, { 5, 5 }, { 1, 3 } };
-constexpr Division picaDivisions[] = { { 6, 7, Label::Counter, true }, { 3, 5 }, { 1, 3 } };
+    = { { 16, LongestMark, Label::WholeUnits, true }, { 8, 6 }, { 4, 4 }, { 2, 3 }, { 1, 2 } };
+constexpr Division cmDivisions[]
+    = { { 10, LongestMark, Label::WholeUnits, true }, { 5, 5 }, { 1, 3 } };
+constexpr Division picaDivisions[]
+    = { { 6, LongestMark, Label::Counter, true }, { 3, 5 }, { 1, 3 } };
 
 // Every so many numbers, up to far beyond any picture's count.
 constexpr int pixelNumberSteps[] = { 1, 2, 4, 10, 20, 40, 100, 200, 400, 1000 };

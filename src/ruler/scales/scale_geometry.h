@@ -44,6 +44,10 @@ struct ScaleGeometry
 QList<ScaleNumber> legibleNumbers(const ScaleGeometry &geometry,
     const std::function<bool(const ScaleNumber &, const ScaleNumber &)> &apart);
 
+// The length of the longest mark, that of a whole unit, in logical pixels: nothing else may
+// come that close to the scale edge.
+inline constexpr int LongestMark = 7;
+
 // Longest picture that gets marks; beyond it a scale stays blank, so that a size read from
 // a file cannot make the mark list grow without bound.
 inline constexpr int MaxScaleLength = 1 << 16;
