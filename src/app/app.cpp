@@ -18,6 +18,8 @@
 #include <QSessionManager>
 #include <QSystemTrayIcon>
 
+#include <cstdlib>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -29,6 +31,16 @@ constexpr int autosaveDelayMs = 2000;
 // The tray icon is not what a start waits for: it connects to the session bus and draws
 // its pictures, which would hold back the rulers' first appearance.
 constexpr int trayIconDelayMs = 300;
+
+// The application whose changes are still to be written when the process exits without a
+// quit: Qt's X11 platform calls exit() when the connection to the X server breaks.
+App *s_unsavedAtExit = nullptr;
+
+void saveAtExit()
+{
+    if (s_unsavedAtExit)
+        std::exchange(s_unsavedAtExit, nullptr)->saveSettingsDue();
+}
 
 } // namespace
 
@@ -62,10 +74,15 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
         gui->setQuitOnLastWindowClosed(false);
         connect(gui, &QGuiApplication::commitDataRequest, this, [this] { saveSettings(); });
     }
+    static const bool registered = std::atexit(saveAtExit) == 0;
+    if (registered)
+        s_unsavedAtExit = this;
 }
 
 App::~App()
 {
+    if (s_unsavedAtExit == this)
+        s_unsavedAtExit = nullptr;
     // Windows go before the menu and the platform they refer to; the activation changes
     // their closing causes must not reach a half-destroyed application.
     m_menu->setApplicationTarget(nullptr);
@@ -164,6 +181,12 @@ void App::storeSettings()
         m_unitConverter->storeSettings();
     m_prefs->SetPrefBoolean(u"PrefsExist"_s, true);
     m_prefs->SetPrefString(u"AppVersion"_s, QCoreApplication::applicationVersion());
+}
+
+void App::saveSettingsDue()
+{
+    if (m_autosave.isActive())
+        saveSettings();
 }
 
 bool App::saveSettings()

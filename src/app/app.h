@@ -55,6 +55,8 @@ public:
     void quit();
     // Runs what closing the windows stores, without closing anything, and writes the file.
     bool saveSettings();
+    // Saves now when changes wait for the delayed write; the process is about to end.
+    void saveSettingsDue();
     // A second launch asked us to come forward.
     void activateFromOutside();
     // Reset Ruler Places: both rulers shown where a first start puts them, and our other

@@ -77,6 +77,20 @@ TEST_P(Startup, AMovedRulerSurvivesAKilledProcess)
     session.quit(process);
 }
 
+// Qt's X11 platform ends the process when the X server goes; what changed since the last
+// write is written first.
+TEST_P(Startup, AMoveJustBeforeTheXServerEndsIsSaved)
+{
+    const auto [h, v] = startWithBothRulers();
+    // The first write, a moment after the start, is done.
+    QThread::msleep(2500);
+    session.x().run({ u"xdotool"_s, u"windowmove"_s, h, u"300"_s, u"400"_s });
+    ASSERT_TRUE(session.settlesAt(h, QRect(300, 400, 599, 39), 1000));
+    session.x().stopServer();
+    EXPECT_TRUE(session.waitForExit(process));
+    EXPECT_EQ(session.storedValue(u"hRuler"_s), u"300,400,599,39"_s);
+}
+
 TEST_P(Startup, ADamagedPreferenceFileStillStarts)
 {
     QString damaged = u"hRuler\nnot,a,rect\nvUnits\n\x01\x02\nppi\n-0\nGroupRulers"_s;

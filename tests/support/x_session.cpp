@@ -60,6 +60,13 @@ XSession::~XSession()
         end(*m_server);
 }
 
+void XSession::stopServer()
+{
+    if (m_server)
+        end(*m_server);
+    m_running = false;
+}
+
 QString XSession::run(const QStringList &command, int timeoutMs) const
 {
     if (command.isEmpty())

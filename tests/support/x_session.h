@@ -31,6 +31,8 @@ public:
     XSession &operator=(const XSession &) = delete;
 
     bool isRunning() const { return m_running; }
+    // Ends the X server now, as a session that ends without asking its programs does.
+    void stopServer();
     QString skipReason() const { return m_skipReason; }
 
     // For example ":12".
