@@ -27,6 +27,13 @@ std::optional<PhysicalKey> physicalKeyOf(int qtKey)
         return PhysicalKey::Shift;
     case Qt::Key_Alt:
         return PhysicalKey::Alt;
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return PhysicalKey::OtherModifier;
     case Qt::Key_Left:
         return PhysicalKey::Left;
     case Qt::Key_Right:

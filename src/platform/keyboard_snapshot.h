@@ -5,7 +5,23 @@
 
 // Keys by their place on the keyboard, not by the character they type: a German or
 // French layout finds the same keys.
-enum class PhysicalKey { Tab, H, V, Space, Slash, Control, Shift, Alt, Left, Right, Up, Down };
+// OtherModifier stands for every modifier key but Shift, Ctrl and Alt, left or right: AltGr,
+// Super, Hyper, Meta, as the keyboard maps them.
+enum class PhysicalKey {
+    Tab,
+    H,
+    V,
+    Space,
+    Slash,
+    Control,
+    Shift,
+    Alt,
+    OtherModifier,
+    Left,
+    Right,
+    Up,
+    Down
+};
 
 inline constexpr std::size_t physicalKeyCount = static_cast<std::size_t>(PhysicalKey::Down) + 1;
 

@@ -2,8 +2,10 @@
 
 #include "platform/x11_error_trap.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <array>
 #include <iterator>
@@ -43,6 +45,27 @@ std::bitset<256> X11Connection::keysDown() const
     for (std::size_t code = 0; code < down.size(); ++code)
         down[code] = (static_cast<unsigned char>(keymap[code / 8]) >> (code % 8)) & 1;
     return down;
+}
+
+std::bitset<256> X11Connection::chordModifierKeys() const
+{
+    std::bitset<256> keys;
+    XModifierKeymap *map = XGetModifierMapping(m_display);
+    if (!map)
+        return keys;
+    for (int modifier = ControlMapIndex; modifier <= Mod5MapIndex; ++modifier) {
+        for (int i = 0; i < map->max_keypermod; ++i) {
+            const KeyCode code = map->modifiermap[modifier * map->max_keypermod + i];
+            if (code == 0)
+                continue;
+            const KeySym sym = XkbKeycodeToKeysym(m_display, code, 0, 0);
+            // Num Lock sits on a modifier too, and is on all day long.
+            if (sym != XK_Num_Lock && sym != XK_Scroll_Lock)
+                keys.set(code);
+        }
+    }
+    XFreeModifiermap(map);
+    return keys;
 }
 
 WId X11Connection::inputFocus() const

@@ -25,6 +25,10 @@ public:
 
     // Indexed by X key code.
     std::bitset<256> keysDown() const;
+    // The key codes the keyboard maps to a modifier other than Shift and the locks (Caps,
+    // Num and Scroll Lock): Ctrl, Alt, AltGr, Super, Hyper, Meta, wherever they sit. One
+    // round trip.
+    std::bitset<256> chordModifierKeys() const;
 
     // noWindow, pointerRoot or a window.
     WId inputFocus() const;

@@ -35,6 +35,18 @@ constexpr std::array evdevKeyCodes {
     KeyCodes { PhysicalKey::Down, { 116, 0 } },
 };
 
+// The modifiers the keyboard maps, less the places that have their own key already.
+std::bitset<256> otherModifiers(std::bitset<256> mapped)
+{
+    for (const auto &[key, codes] : evdevKeyCodes) {
+        for (int code : codes) {
+            if (code != 0)
+                mapped.reset(std::size_t(code));
+        }
+    }
+    return mapped;
+}
+
 bool canTakeFocus(const QWindow *window)
 {
     switch (window->type()) {
@@ -57,6 +69,7 @@ X11Platform::X11Platform(Display *display, xcb_connection_t *connection)
     , m_panelBands(m_x)
     , m_windowPlaces(m_x)
     , m_events(connection ? X11Events::create(connection, m_x.root()) : nullptr)
+    , m_otherModifiers(otherModifiers(m_x.chordModifierKeys()))
 { }
 
 X11Platform::~X11Platform()
@@ -78,6 +91,8 @@ KeyboardSnapshot X11Platform::keyboard()
                 snapshot.setDown(key);
         }
     }
+    if ((down & m_otherModifiers).any())
+        snapshot.setDown(PhysicalKey::OtherModifier);
     return snapshot;
 }
 

@@ -50,4 +50,5 @@ private:
     WId m_focusProxy = X11Connection::noWindow;
     WId m_lastFocus = X11Connection::noWindow;
     std::optional<FocusOwner> m_lastOwner;
+    std::bitset<256> m_otherModifiers; // read once: a keyboard mapping rarely changes
 };

@@ -4,7 +4,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+bool chordModifierDown(const KeyboardSnapshot &keys)
+{
+    return keys.isDown(PhysicalKey::Control) || keys.isDown(PhysicalKey::Alt)
+        || keys.isDown(PhysicalKey::OtherModifier);
+}
+
 PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey)
+{
+    return decidePolledKeys(keys, lastKey, chordModifierDown(keys));
+}
+
+PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey, bool chord)
 {
     struct Row
     {
@@ -19,14 +30,14 @@ PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey
         { PolledKey::Space, PhysicalKey::Space, "space"_L1 },
     } };
 
-    const bool control = keys.isDown(PhysicalKey::Control);
     PolledKeys decision;
-    decision.help = control && keys.isDown(PhysicalKey::Slash);
+    decision.help = keys.isDown(PhysicalKey::Control) && keys.isDown(PhysicalKey::Slash);
     for (const Row &row : priority) {
-        if (!keys.isDown(row.physical) || (row.key == PolledKey::Tab && control))
+        if (!keys.isDown(row.physical))
             continue;
+        // A key of a chord counts as held, so it does not act when the modifier goes up first.
         decision.lastKey = row.name;
-        if (lastKey != row.name)
+        if (lastKey != row.name && !chord)
             decision.act = row.key;
         break;
     }

@@ -15,6 +15,13 @@ struct PolledKeys
 };
 
 // One tick's decision. Only one of Tab, H, V and Space acts, in that priority; a held key
-// acts once, until a tick on which none of them is down; Ctrl+Tab switches programs and
-// never counts as Tab. The help key has no memory: it acts on every tick it is held.
+// acts once, until a tick on which none of them is down. They act only alone or with Shift:
+// with Ctrl, Alt or any other modifier they are the desktop's or a field's chord (Alt+Tab,
+// Ctrl+V), and count as held without acting. The help key, Ctrl+/, has no memory: it acts on
+// every tick it is held.
 PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey);
+// The same, told whether the keys belong to a chord: the timer counts a modifier that went up
+// a moment ago, as a person lets go of Alt in Alt+Tab before the Tab.
+PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey, bool chord);
+// Ctrl, Alt or any other modifier but Shift.
+bool chordModifierDown(const KeyboardSnapshot &keys);

@@ -42,8 +42,19 @@ void TimerWindow::run(TrackingSchedule::Works work)
         m_host.updateActivation();
     if (work.testFlag(Work::Pointer))
         followPointer();
-    if (work.testFlag(Work::Keys) && m_host.keyListening() && m_host.activated())
-        pollKeys();
+    if (work.testFlag(Work::Keys) && m_host.activated())
+        followKeys();
+}
+
+void TimerWindow::followKeys()
+{
+    // The modifiers are followed while a field has the keys too: Ctrl+Tab there may turn to
+    // a page that listens, with the Tab still down.
+    const KeyboardSnapshot keyboard = m_host.platform().keyboard();
+    if (chordModifierDown(keyboard))
+        m_modifierSeen.start();
+    if (m_host.keyListening())
+        pollKeys(keyboard);
 }
 
 void TimerWindow::followPointer()
@@ -70,9 +81,10 @@ void TimerWindow::followMenuBarBand(QPoint pointer)
         !inBand && m_host.menu().isChecked(MenuItem::OptionsShowMousePosition));
 }
 
-void TimerWindow::pollKeys()
+void TimerWindow::pollKeys(const KeyboardSnapshot &keyboard)
 {
-    const PolledKeys keys = decidePolledKeys(m_host.platform().keyboard(), m_lastKey);
+    const bool chord = m_modifierSeen.isValid() && m_modifierSeen.elapsed() < chordAfterModifierMs;
+    const PolledKeys keys = decidePolledKeys(keyboard, m_lastKey, chord);
     m_lastKey = keys.lastKey;
     switch (keys.act) {
     case PolledKey::Tab:

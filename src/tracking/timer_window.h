@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/keyboard_snapshot.h"
 #include "tracking/tracking_schedule.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -21,6 +23,8 @@ class TimerWindow final : public QWidget
 public:
     static constexpr int activePeriodMs = TrackingSchedule::activePeriodMs;
     static constexpr int inactivePeriodMs = TrackingSchedule::inactivePeriodMs;
+    // A polled key down this soon after a modifier was seen belongs to that modifier's chord.
+    static constexpr int chordAfterModifierMs = 150;
 
     TimerWindow(TrackingHost &host, RulerPair &rulers);
 
@@ -39,11 +43,13 @@ private:
     void run(TrackingSchedule::Works work);
     void followPointer();
     void followMenuBarBand(QPoint pointer);
-    void pollKeys();
+    void followKeys();
+    void pollKeys(const KeyboardSnapshot &keyboard);
 
     TrackingHost &m_host;
     RulerPair &m_rulers;
     TrackingSchedule m_schedule;
     bool m_mouseIsInMenuBar = false;
     QString m_lastKey;
+    QElapsedTimer m_modifierSeen;
 };

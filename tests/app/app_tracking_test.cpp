@@ -43,6 +43,26 @@ TEST_F(AppTracking, HoldingHTogglesTheHorizontalRulerOnce)
     EXPECT_TRUE(app->vRuler()->isVisible());
 }
 
+// Alt+Tab as a person types it, letting go of Alt before the Tab.
+TEST_F(AppTracking, AChordsKeyHeldAMomentAfterItsModifierDoesNothing)
+{
+    for (PhysicalKey modifier :
+        { PhysicalKey::Alt, PhysicalKey::Control, PhysicalKey::OtherModifier }) {
+        tick({ modifier });
+        tick({ modifier, PhysicalKey::Tab });
+        tick({ PhysicalKey::Tab });
+        tick();
+        tick({ modifier });
+        tick({ PhysicalKey::V }); // the modifier went up between two ticks
+        tick();
+    }
+    EXPECT_TRUE(app->hRuler()->isVisible());
+    EXPECT_TRUE(app->vRuler()->isVisible());
+    QTest::qWait(TimerWindow::chordAfterModifierMs);
+    tick({ PhysicalKey::V });
+    EXPECT_FALSE(app->vRuler()->isVisible()) << "on its own, later";
+}
+
 TEST_F(AppTracking, TabTwiceRestoresExactlyTheVisibleRulers)
 {
     tick({ PhysicalKey::V });

@@ -66,6 +66,9 @@ TEST_F(FallbackPlatformTest, KeysOurWindowsSeePressedAreDownUntilReleased)
         { Qt::Key_Control, PhysicalKey::Control },
         { Qt::Key_Shift, PhysicalKey::Shift },
         { Qt::Key_Alt, PhysicalKey::Alt },
+        { Qt::Key_AltGr, PhysicalKey::OtherModifier },
+        { Qt::Key_Super_R, PhysicalKey::OtherModifier },
+        { Qt::Key_Meta, PhysicalKey::OtherModifier },
         { Qt::Key_Left, PhysicalKey::Left },
         { Qt::Key_Right, PhysicalKey::Right },
         { Qt::Key_Up, PhysicalKey::Up },
@@ -87,7 +90,7 @@ TEST_F(FallbackPlatformTest, KeysOurWindowsSeePressedAreDownUntilReleased)
 
 TEST_F(FallbackPlatformTest, OtherKeysAreNotReported)
 {
-    for (int key : { Qt::Key_A, Qt::Key_7, Qt::Key_Meta, Qt::Key_Escape }) {
+    for (int key : { Qt::Key_A, Qt::Key_7, Qt::Key_Menu, Qt::Key_Escape }) {
         send(QEvent::KeyPress, key);
         EXPECT_FALSE(m_platform.keyboard().any()) << key;
     }

@@ -6,7 +6,8 @@ namespace {
 
 constexpr std::array allKeys { PhysicalKey::Tab, PhysicalKey::H, PhysicalKey::V, PhysicalKey::Space,
     PhysicalKey::Slash, PhysicalKey::Control, PhysicalKey::Shift, PhysicalKey::Alt,
-    PhysicalKey::Left, PhysicalKey::Right, PhysicalKey::Up, PhysicalKey::Down };
+    PhysicalKey::OtherModifier, PhysicalKey::Left, PhysicalKey::Right, PhysicalKey::Up,
+    PhysicalKey::Down };
 static_assert(allKeys.size() == physicalKeyCount);
 
 TEST(KeyboardSnapshotTest, DefaultHasNothingDown)

@@ -68,6 +68,14 @@ TEST_F(X11KeyboardTest, EachPolledKeyIsDownWhileHeld)
         { u"Shift_R"_s, u"Shift"_s },
         { u"Alt_L"_s, u"Alt"_s },
         { u"Alt_R"_s, u"Alt"_s },
+        // Whatever modifier the keyboard maps, but Shift and the locks.
+        { u"ISO_Level3_Shift"_s, u"OtherModifier"_s },
+        { u"Super_L"_s, u"OtherModifier"_s },
+        { u"Super_R"_s, u"OtherModifier"_s },
+        // Hyper sits on a key's second level here: xdotool holds Shift with it.
+        { u"Hyper_L"_s, u"Shift OtherModifier"_s },
+        { u"Mode_switch"_s, u"OtherModifier"_s },
+        { u"Num_Lock"_s, u"-"_s },
         { u"Left"_s, u"Left"_s },
         { u"Right"_s, u"Right"_s },
         { u"Up"_s, u"Up"_s },

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array keyNames { "Tab", "H", "V", "Space", "Slash", "Control", "Shift", "Alt",
-    "Left", "Right", "Up", "Down" };
+    "OtherModifier", "Left", "Right", "Up", "Down" };
 static_assert(keyNames.size() == physicalKeyCount);
 
 QString focusName(FocusOwner owner)

@@ -33,9 +33,17 @@ TEST(PolledKeys, PriorityHoldAndControl)
         { "nothing down empties the memory", {}, "h", PolledKey::None, "", false },
         { "tab acts", { K::Tab }, "", PolledKey::Tab, "tab", false },
         { "held tab acts once", { K::Tab }, "tab", PolledKey::None, "tab", false },
-        { "ctrl+tab switches programs", { K::Control, K::Tab }, "", PolledKey::None, "", false },
-        { "ctrl+tab falls through to h", { K::Control, K::Tab, K::H }, "", PolledKey::H, "h",
+        { "ctrl+tab switches programs", { K::Control, K::Tab }, "", PolledKey::None, "tab", false },
+        { "alt+tab switches windows", { K::Alt, K::Tab }, "", PolledKey::None, "tab", false },
+        { "super+tab", { K::OtherModifier, K::Tab }, "", PolledKey::None, "tab", false },
+        { "ctrl+v pastes", { K::Control, K::V }, "", PolledKey::None, "v", false },
+        { "alt+space opens a window menu", { K::Alt, K::Space }, "", PolledKey::None, "space",
             false },
+        { "altgr+h types a character", { K::OtherModifier, K::H }, "", PolledKey::None, "h",
+            false },
+        { "a chord's key stays held once the modifier is up", { K::Tab }, "tab", PolledKey::None,
+            "tab", false },
+        { "shift+h is h", { K::Shift, K::H }, "", PolledKey::H, "h", false },
         { "h before v", { K::H, K::V }, "", PolledKey::H, "h", false },
         { "held h hides v", { K::H, K::V }, "h", PolledKey::None, "h", false },
         { "v acts when h is released", { K::V }, "h", PolledKey::V, "v", false },
@@ -44,7 +52,8 @@ TEST(PolledKeys, PriorityHoldAndControl)
         { "ctrl+/ asks for help every tick", { K::Control, K::Slash }, "", PolledKey::None, "",
             true },
         { "/ alone is nothing", { K::Slash }, "", PolledKey::None, "", false },
-        { "help and a key together", { K::Control, K::Slash, K::V }, "", PolledKey::V, "v", true },
+        { "help and a key together", { K::Control, K::Slash, K::V }, "", PolledKey::None, "v",
+            true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +61,20 @@ TEST(PolledKeys, PriorityHoldAndControl)
         EXPECT_EQ(keys.act, c.act);
         EXPECT_EQ(keys.lastKey, QString::fromLatin1(c.nextLastKey));
         EXPECT_EQ(keys.help, c.help);
+    }
+}
+
+// The timer tells when a modifier went up a moment ago: the key still down is its chord's.
+TEST(PolledKeys, AKeyOfAChordWhoseModifierWentUpFirstDoesNotAct)
+{
+    for (PhysicalKey key :
+        { PhysicalKey::Tab, PhysicalKey::H, PhysicalKey::V, PhysicalKey::Space }) {
+        const PolledKeys keys = decidePolledKeys(down({ key }), {}, true);
+        EXPECT_EQ(keys.act, PolledKey::None);
+        EXPECT_FALSE(keys.lastKey.isEmpty());
+        EXPECT_EQ(decidePolledKeys(down({ key }), keys.lastKey).act, PolledKey::None)
+            << "still held";
+        EXPECT_NE(decidePolledKeys(down({ key }), {}).act, PolledKey::None) << "pressed anew";
     }
 }
 

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Habits of a desktop user: chords that belong to the desktop, the keyboard in the help
+// window and the converter, the context menu's point.
+
+#include "desktop_session.h"
+#include "linomet_session.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using WM = XSession::WindowManager;
+
+std::string shown(const QRect &r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width())
+        + "x" + std::to_string(r.height());
+}
+
+class KeysAndFocus : public GroupedRulersTest
+{
+protected:
+    void keys(const QStringList &names)
+    {
+        session.xdotool(
+            QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"60"_s } + names);
+    }
+    QString windowInFront(const QString &title)
+    {
+        const QString id = session.waitForWindow(title);
+        if (id.isEmpty() || !session.waitForFocus(id))
+            return {};
+        return id;
+    }
+    QString clipboard()
+    {
+        return session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
+    }
+    bool clipboardBecomes(const QString &expected)
+    {
+        return desktop::eventually([&] { return clipboard() == expected; }, 3000);
+    }
+    bool visible(const QString &title) { return !session.waitForWindow(title, 300).isEmpty(); }
+    // A fingerprint of what the screen shows in that rectangle.
+    std::string screenArea(const QRect &area)
+    {
+        return session.x()
+            .run({ u"sh"_s, u"-c"_s,
+                u"import -window root -crop %1x%2+%3+%4 -depth 8 rgb:- | md5sum"_s.arg(area.width())
+                    .arg(area.height())
+                    .arg(area.x())
+                    .arg(area.y()) })
+            .trimmed()
+            .toStdString();
+    }
+    QString openConverter()
+    {
+        keys({ u"shift+F10"_s });
+        QThread::msleep(300);
+        keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
+        QThread::msleep(200);
+        keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+        return windowInFront(u"Unit Converter"_s);
+    }
+    // Right-presses the horizontal ruler at that point, then takes the pointer far away
+    // before the menu's keys choose an item, as a pointer on the item would be.
+    void contextMenuAt(QPoint at, const QStringList &choose)
+    {
+        session.xdotool({ u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
+            u"click"_s, u"3"_s });
+        QThread::msleep(300);
+        desktop::movePointer(session.x(), { 1100, 700 });
+        QThread::msleep(100);
+        keys(choose);
+    }
+};
+
+// Each chord belongs to the desktop or to an edit field; none of them is the polled key
+// inside it.
+TEST_P(KeysAndFocus, PolledKeysActOnlyWithoutAModifierButShift)
+{
+    for (const QString &chord : { u"alt+Tab"_s, u"super+Tab"_s, u"ctrl+v"_s, u"ctrl+h"_s,
+             u"ctrl+space"_s, u"alt+space"_s, u"Control_R+Tab"_s, u"Alt_R+h"_s,
+             u"ISO_Level3_Shift+v"_s, u"Super_R+h"_s, u"Hyper_L+Tab"_s, u"Meta_L+v"_s }) {
+        SCOPED_TRACE(chord.toStdString());
+        session.x().holdKey(chord, 250);
+        QThread::msleep(200);
+        EXPECT_TRUE(visible(u"hRuler"_s));
+        EXPECT_TRUE(visible(u"vRuler"_s));
+        // A window switcher or a window menu may have taken the keyboard; the next chord
+        // starts in the ruler.
+        keys({ u"Escape"_s });
+        session.xdotool({ u"windowactivate"_s, h });
+        ASSERT_TRUE(session.waitForFocus(h));
+    }
+    // Shift is no modifier here: Shift+H is H.
+    session.x().holdKey(u"shift+h"_s, 250);
+    EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
+    [](const testing::TestParamInfo<WM> &info) {
+        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
+    });
+
+} // namespace
