@@ -18,11 +18,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr auto boundsKey = "UnitConverter";
+
+// The places as designed; a result wider than its field widens it, and the controls to its
+// right move over with the window's right edge.
+constexpr QRect resultPlace { 206, 15, 60, 20 };
+constexpr QRect toUnitPlace { 278, 15, 80, 20 };
+constexpr QRect convertPlace { 270, 51, 90, 20 };
 
 // The rows are the unit names themselves: the selected row's text is the unit converted.
 QComboBox *unitMenu(const PageLayout &layout, const QString &name, const QRect &place)
@@ -56,17 +64,25 @@ UnitConverter::UnitConverter(DialogHost &host)
     layout.place(AmountField, { 20, 14, 60, 22 });
     FromUnit = unitMenu(layout, u"FromUnit"_s, { 92, 15, 80, 20 });
     layout.text(u"="_s, font(), { 184, 15, 10, 20 }, Qt::AlignCenter);
-    ResultField = layout.text({}, font(), { 206, 15, 60, 20 }, Qt::AlignRight | Qt::AlignVCenter);
+    // A field, so that the number can be selected and copied; without a frame, as the
+    // static text it replaces.
+    ResultField = new QLineEdit;
     ResultField->setObjectName(u"ResultField"_s);
-    ResultField->setWordWrap(false);
-    ToUnit = unitMenu(layout, u"ToUnit"_s, { 278, 15, 80, 20 });
+    ResultField->setReadOnly(true);
+    ResultField->setFrame(false);
+    ResultField->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette plain = ResultField->palette();
+    plain.setColor(QPalette::Base, Qt::transparent);
+    ResultField->setPalette(plain);
+    layout.place(ResultField, resultPlace);
+    ToUnit = unitMenu(layout, u"ToUnit"_s, toUnitPlace);
     ButtonConverterSettings = new QPushButton(tr("Conversion Settings…"));
     ButtonConverterSettings->setObjectName(u"ButtonConverterSettings"_s);
     layout.place(ButtonConverterSettings, { 20, 51, 155, 20 });
     ButtonConvert = new QPushButton(tr("Convert"));
     ButtonConvert->setObjectName(u"ButtonConvert"_s);
     ButtonConvert->setDefault(true);
-    layout.place(ButtonConvert, { 270, 51, 90, 20 });
+    layout.place(ButtonConvert, convertPlace);
 
     for (QComboBox *unit : { FromUnit, ToUnit })
         connect(unit, &QComboBox::currentIndexChanged, this, &UnitConverter::DoConvert);
@@ -100,7 +116,30 @@ void UnitConverter::DoConvert()
 {
     ResultField->setText(units::Convert(
         AmountField->text(), FromUnit->currentText(), ToUnit->currentText(), m_host.ppi()));
+    fitResult();
     AmountField->selectAll();
+}
+
+void UnitConverter::fitResult()
+{
+    // What QLineEdit keeps free around its text: a margin of 2 on each side and the cursor.
+    constexpr int fieldMargins = 2 * 2 + 1;
+    const int needed
+        = ResultField->fontMetrics().horizontalAdvance(ResultField->text()) + fieldMargins;
+    int extra = std::max(0, needed - resultPlace.width());
+    const QScreen *shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() - windowSize.width() : extra;
+    const bool cut = extra > room;
+    if (cut)
+        extra = std::max(0, room);
+    ResultField->setGeometry(resultPlace.adjusted(0, 0, extra, 0));
+    ToUnit->setGeometry(toUnitPlace.translated(extra, 0));
+    ButtonConvert->setGeometry(convertPlace.translated(extra, 0));
+    setFixedSize(windowSize + QSize(extra, 0));
+    // Only a number longer than the screen is wide is cut: its start shows, the tooltip
+    // has the whole of it.
+    ResultField->setToolTip(cut ? ResultField->text() : QString());
+    ResultField->setCursorPosition(0);
 }
 
 bool UnitConverter::event(QEvent *event)

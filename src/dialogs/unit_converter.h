@@ -6,7 +6,6 @@
 
 class DialogHost;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -31,8 +30,8 @@ public:
     // Back in the middle of the primary screen, where a first start opens it.
     void returnToFirstPlace();
 
-    // The amount in the target unit into the result; the amount is selected for the next
-    // typing, without moving the focus.
+    // The amount in the target unit into the result, which shows the whole number; the
+    // amount is selected for the next typing, without moving the focus.
     void DoConvert();
 
     bool handleMenu(QStringView item) override;
@@ -44,11 +43,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Widens the result field, and the window, to the whole number.
+    void fitResult();
+
     DialogHost &m_host;
     QLineEdit *AmountField;
     QComboBox *FromUnit;
     QComboBox *ToUnit;
-    QLabel *ResultField;
+    QLineEdit *ResultField;
     QPushButton *ButtonConverterSettings;
     QPushButton *ButtonConvert;
 };

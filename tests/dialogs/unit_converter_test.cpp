@@ -3,6 +3,7 @@
 #include "dialogs/unit_converter.h"
 #include "prefs/easy_prefs.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,7 +23,8 @@ protected:
     void show() { ASSERT_TRUE(activated(*converter)); }
     QLineEdit *amount() const { return converter->findChild<QLineEdit *>(u"AmountField"_s); }
     QComboBox *unit(const QString &name) const { return converter->findChild<QComboBox *>(name); }
-    QString result() const { return converter->findChild<QLabel *>(u"ResultField"_s)->text(); }
+    QLineEdit *resultField() const { return converter->findChild<QLineEdit *>(u"ResultField"_s); }
+    QString result() const { return resultField()->text(); }
     QPushButton *button(const QString &name) const
     {
         return converter->findChild<QPushButton *>(name);
@@ -116,6 +118,54 @@ TEST_F(UnitConverterTest, ConvertsBetweenAnyTwoUnits)
         EXPECT_EQ(result(), c.result);
         EXPECT_EQ(amount()->selectedText(), amount()->text()) << "ready to be typed over";
     }
+}
+
+// A number wider than the designed field widens it and the window: both of its ends show
+// without scrolling, and it can be selected and copied.
+TEST_F(UnitConverterTest, TheResultShowsTheWholeNumberToSelectAndCopy)
+{
+    struct Case
+    {
+        QString amount;
+        QString from;
+        QString to;
+        QString result;
+    };
+    const Case cases[] = {
+        { u"1000000"_s, u"inches"_s, u"pixels"_s, u"72000000"_s },
+        { u"1000000000000"_s, u"pixels"_s, u"inches"_s, u"13888888888.889"_s },
+        { u"-1000000000000"_s, u"picas"_s, u"cm"_s, u"-423333333333.333"_s },
+        { u"1"_s, u"inches"_s, u"pixels"_s, u"72"_s },
+    };
+    show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.result.toStdString());
+        choose(c.from, c.to);
+        amount()->setText(c.amount);
+        button(u"ButtonConvert"_s)->click();
+        QLineEdit *field = resultField();
+        ASSERT_EQ(result(), c.result);
+        EXPECT_TRUE(field->isReadOnly());
+        // Neither end is scrolled out of sight: a click at either edge of the field reaches
+        // the number's first or last character.
+        field->setCursorPosition(0);
+        field->grab(); // QLineEdit places its text when it paints
+        EXPECT_EQ(field->cursorPositionAt({ 1, field->height() / 2 }), 0);
+        EXPECT_EQ(
+            field->cursorPositionAt({ field->width() - 2, field->height() / 2 }), c.result.size());
+        const QRect toUnit = unit(u"ToUnit"_s)->geometry();
+        EXPECT_GT(toUnit.left(), field->geometry().right());
+        EXPECT_TRUE(converter->rect().contains(toUnit));
+        EXPECT_TRUE(converter->rect().contains(button(u"ButtonConvert"_s)->geometry()));
+        EXPECT_TRUE(field->toolTip().isEmpty()) << "nothing is cut";
+
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.result);
+    }
+    EXPECT_EQ(converter->size(), QSize(376, 90)) << "a short number fits as designed";
+    EXPECT_EQ(resultField()->geometry(), QRect(206, 15, 60, 20));
 }
 
 // Typing converts only when asked; a unit change converts at once.

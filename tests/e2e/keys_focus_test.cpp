@@ -102,6 +102,26 @@ TEST_P(KeysAndFocus, PolledKeysActOnlyWithoutAModifierButShift)
     EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
 }
 
+TEST_P(KeysAndFocus, TheConverterShowsTheWholeResultToSelectAndCopy)
+{
+    const QString converter = openConverter();
+    ASSERT_FALSE(converter.isEmpty());
+    session.xdotool({ u"type"_s, u"1000000"_s });
+    keys({ u"Tab"_s, u"Down"_s }); // from inches
+    QThread::msleep(300);
+
+    const QPoint result = session.bounds(converter).topLeft() + QPoint(236, 25);
+    session.xdotool({ u"mousemove"_s, QString::number(result.x()), QString::number(result.y()),
+        u"click"_s, u"1"_s });
+    keys({ u"ctrl+a"_s, u"ctrl+c"_s });
+    EXPECT_TRUE(clipboardBecomes(u"72000000"_s)) << clipboard().toStdString();
+
+    // A double click selects the number, as in any field.
+    session.xdotool({ u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s, u"80"_s, u"1"_s });
+    keys({ u"ctrl+c"_s });
+    EXPECT_TRUE(clipboardBecomes(u"72000000"_s)) << clipboard().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
     [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
