@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -58,6 +59,7 @@ TipsWindow::TipsWindow(DialogHost &host, ConversionSettings &conversion, const A
         TabPanel1->addTab(page, tr(caption));
     }
     connect(TabPanel1, &QTabWidget::currentChanged, this, &TipsWindow::pageChanged);
+    addPageKeys();
 
     m_host.menu().attachTo(this);
 }
@@ -98,6 +100,27 @@ bool TipsWindow::pageBuilt(int page) const
 void TipsWindow::CheckKeyListening()
 {
     m_host.setKeyListening(!(isActiveWindow() && currentPage() == UnitConversionTab));
+}
+
+void TipsWindow::addPageKeys()
+{
+    // The keys of every tabbed window of the desktop, wherever the focus is in the window.
+    // Shift+Tab arrives as Backtab.
+    const std::pair<QList<QKeySequence>, int> pageKeys[] = {
+        { { Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown }, 1 },
+        { { Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
+              Qt::CTRL | Qt::Key_PageUp },
+            -1 },
+    };
+    for (const auto &[keys, step] : pageKeys) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            const int count = TabPanel1->count();
+            setCurrentPage((currentPage() + step + count) % count);
+        });
+    }
 }
 
 void TipsWindow::pageChanged()

@@ -58,6 +58,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages.
+    void addPageKeys();
     void pageChanged();
     void buildShownPage();
 

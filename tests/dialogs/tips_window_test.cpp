@@ -213,6 +213,37 @@ TEST_F(TipsWindowTest, ReturnCommitsTheCustomFieldAndSelectsIt)
     EXPECT_EQ(host.refreshes, refreshes + 1);
 }
 
+TEST_F(TipsWindowTest, CtrlTabAndCtrlPageKeysTurnThePagesWhereverTheFocusIs)
+{
+    // The settings page puts the focus in its custom field.
+    host.prefs().SetPrefString(u"ppiRadio"_s, u"ppiRadioCustom"_s);
+    shownOn(TipsWindow::FeaturesTab);
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    };
+    const Step steps[] = {
+        { Qt::Key_Tab, Qt::ControlModifier, TipsWindow::ShortcutsTab },
+        { Qt::Key_PageDown, Qt::ControlModifier, TipsWindow::UnitConversionTab },
+        { Qt::Key_Tab, Qt::ControlModifier, TipsWindow::AboutTab },
+        { Qt::Key_Tab, Qt::ControlModifier, TipsWindow::FeaturesTab },
+        { Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TipsWindow::AboutTab },
+        { Qt::Key_PageUp, Qt::ControlModifier, TipsWindow::UnitConversionTab },
+        { Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TipsWindow::ShortcutsTab },
+    };
+    for (const Step &step : steps) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        SCOPED_TRACE(focus->objectName().toStdString());
+        press(focus, step.key, step.modifiers);
+        EXPECT_EQ(tips->currentPage(), step.page);
+    }
+    for (const Step &step : steps)
+        EXPECT_FALSE(host.movedKeys.contains(step.key)) << "no ruler key";
+}
+
 TEST_F(TipsWindowTest, TheDiagonalFieldUpdatesItsLabelAtEveryKey)
 {
     shownOn(TipsWindow::UnitConversionTab);

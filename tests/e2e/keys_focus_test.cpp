@@ -122,6 +122,34 @@ TEST_P(KeysAndFocus, TheConverterShowsTheWholeResultToSelectAndCopy)
     EXPECT_TRUE(clipboardBecomes(u"72000000"_s)) << clipboard().toStdString();
 }
 
+TEST_P(KeysAndFocus, CtrlTabAndCtrlPageKeysTurnTheHelpWindowsPages)
+{
+    keys({ u"ctrl+semicolon"_s });
+    const QString help = windowInFront(u"Linomet Help"_s);
+    ASSERT_FALSE(help.isEmpty());
+    QThread::msleep(300);
+    const QRect window = session.bounds(help);
+    const QRect pages(window.topLeft() + QPoint(0, 50), QSize(window.width(), 250));
+    const std::string conversion = screenArea(pages);
+
+    keys({ u"ctrl+Tab"_s });
+    QThread::msleep(300);
+    const std::string about = screenArea(pages);
+    EXPECT_NE(about, conversion) << "ctrl+Tab turns to the next page";
+    keys({ u"ctrl+shift+Tab"_s });
+    QThread::msleep(300);
+    EXPECT_EQ(screenArea(pages), conversion) << "ctrl+shift+Tab turns back";
+    keys({ u"ctrl+Next"_s });
+    QThread::msleep(300);
+    EXPECT_EQ(screenArea(pages), about) << "ctrl+PageDown";
+    keys({ u"ctrl+Prior"_s, u"ctrl+Prior"_s });
+    QThread::msleep(300);
+    const std::string shortcuts = screenArea(pages);
+    EXPECT_NE(shortcuts, conversion) << "ctrl+PageUp";
+    EXPECT_NE(shortcuts, about);
+    EXPECT_TRUE(visible(u"hRuler"_s)) << "ctrl+Tab is no polled Tab";
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
     [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
