@@ -59,6 +59,7 @@ void ConversionSettings::open()
     EasyPrefs &prefs = m_host.prefs();
     m_customText = units::numberText(prefs.GetPrefDouble(u"customPPI"_s, 96));
     setInchesText(units::numberText(prefs.GetPrefDouble(u"screenInches"_s, 17)));
+    m_inchesTyped = false;
 
     const QString saved = prefs.GetPrefString(u"ppiRadio"_s, choiceName(Choice::Default));
     Choice choice = Choice::Default;
@@ -75,6 +76,12 @@ void ConversionSettings::open()
 
 void ConversionSettings::storeSettings()
 {
+    // The rulers use what is stored: a value still being typed for the choice in use
+    // applies first.
+    if (m_customTyped && m_choice == Choice::Custom)
+        commitCustom();
+    if (m_inchesTyped && m_choice == Choice::Calculate)
+        commitInches();
     EasyPrefs &prefs = m_host.prefs();
     prefs.SetPrefDouble(u"customPPI"_s, units::readNumber(m_customText));
     prefs.SetPrefDouble(u"screenInches"_s, units::readNumber(m_inchesText));
@@ -94,6 +101,7 @@ void ConversionSettings::setCustomText(const QString &text)
     if (text == m_customText)
         return;
     m_customText = text;
+    m_customTyped = true;
     Q_EMIT changed();
 }
 
@@ -102,6 +110,7 @@ void ConversionSettings::setInchesText(const QString &text)
     if (text == m_inchesText)
         return;
     m_inchesText = text;
+    m_inchesTyped = true;
     CalculatePPIfromScreen();
     Q_EMIT changed();
 }
@@ -109,6 +118,7 @@ void ConversionSettings::setInchesText(const QString &text)
 void ConversionSettings::commitCustom()
 {
     m_customText = units::numberText(units::ThreeDigits(units::readNumber(m_customText)));
+    m_customTyped = false;
     setPPI();
 }
 
@@ -116,6 +126,7 @@ void ConversionSettings::commitInches()
 {
     // The rewritten text is a text change like any other: the label follows it.
     m_inchesText = units::numberText(units::ThreeDigits(units::readNumber(m_inchesText)));
+    m_inchesTyped = false;
     CalculatePPIfromScreen();
     setPPI();
 }

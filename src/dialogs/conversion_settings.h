@@ -39,7 +39,8 @@ public:
 
     // Fills the fields from the settings, then selects and applies the saved choice.
     void open();
-    // Stores the two fields' numbers as typed; the pixels per inch stay as they are.
+    // Stores the two fields' numbers as typed; the field of the choice in use commits first
+    // what was typed in it, so that the pixels per inch stored are those of its number.
     void storeSettings();
 
     Choice choice() const { return m_choice; }
@@ -90,4 +91,7 @@ private:
     QString m_inchesLabel;
     double m_screenPpi = 0;
     std::optional<double> m_refusedCustom; // the custom value setPPI could not use as is
+    // Typed and not committed yet.
+    bool m_customTyped = false;
+    bool m_inchesTyped = false;
 };

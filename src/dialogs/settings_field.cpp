@@ -25,6 +25,15 @@ void SettingsField::focusInEvent(QFocusEvent *event)
     QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
+void SettingsField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Whatever took the focus, a click elsewhere, another window or this one hiding, the
+    // value typed is the one in use. A popup (the field's own context menu) gives it back.
+    if (event->reason() != Qt::PopupFocusReason)
+        Q_EMIT committed();
+}
+
 void SettingsField::keyPressEvent(QKeyEvent *event)
 {
     QLineEdit::keyPressEvent(event);

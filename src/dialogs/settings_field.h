@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // An edit field of the conversion settings: it selects its whole text when it gets the
-// focus, and reports Return, Enter and Tab as a commit without swallowing any key.
+// focus, and reports Return, Enter, Tab and the loss of the focus as a commit without
+// swallowing any key.
 class SettingsField final : public QLineEdit
 {
     Q_OBJECT
@@ -17,5 +18,6 @@ Q_SIGNALS:
 protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

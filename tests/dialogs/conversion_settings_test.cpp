@@ -223,6 +223,34 @@ TEST_F(ConversionSettingsTest, TheFieldsAreStoredAsTypedAndThePpiStaysAsItIs)
     EXPECT_DOUBLE_EQ(host.ppiValue, 72);
 }
 
+// Quitting with a value still being typed: the rulers had better use what is stored.
+TEST_F(ConversionSettingsTest, StoringCommitsWhatWasTypedForTheChoiceInUse)
+{
+    struct Case
+    {
+        Choice choice;
+        QString custom;
+        QString inches;
+        double ppi;
+    };
+    const Case cases[] = {
+        { Choice::Custom, u"144.00049"_s, u"17"_s, 144 },
+        { Choice::Calculate, u"96"_s, u"21.5"_s, 76.242 }, // 1280 x 1024 over 21.5 inches
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(ConversionSettings::choiceName(c.choice).toStdString());
+        ConversionSettings &s = opened();
+        s.choose(c.choice);
+        s.setCustomText(c.custom);
+        s.setInchesText(c.inches);
+        s.storeSettings();
+        EXPECT_DOUBLE_EQ(host.ppiValue, c.ppi);
+        EXPECT_DOUBLE_EQ(storedPpi(), c.ppi);
+        EXPECT_EQ(
+            host.prefs().GetPrefDouble(u"customPPI"_s, 0), c.choice == Choice::Custom ? 144 : 96);
+    }
+}
+
 TEST_F(ConversionSettingsTest, TheReportedSizeIsAChoiceOnlyWhenItIsPlausible)
 {
     struct Case

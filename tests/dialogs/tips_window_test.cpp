@@ -213,6 +213,30 @@ TEST_F(TipsWindowTest, ReturnCommitsTheCustomFieldAndSelectsIt)
     EXPECT_EQ(host.refreshes, refreshes + 1);
 }
 
+TEST_F(TipsWindowTest, ATypedCustomValueAppliesWhenTheFieldLosesTheFocus)
+{
+    host.prefs().SetPrefString(u"ppiRadio"_s, u"ppiRadioCustom"_s);
+    for (const bool toAnotherWindow : { false, true }) {
+        SCOPED_TRACE(toAnotherWindow ? "another window" : "the help window itself");
+        shownOn(TipsWindow::UnitConversionTab);
+        auto *field = tips->findChild<QLineEdit *>(u"ppiField"_s);
+        ASSERT_TRUE(field);
+        field->setFocus();
+        field->selectAll();
+        const QString typed = toAnotherWindow ? u"150"_s : u"144"_s;
+        const double before = host.ppiValue;
+        QTest::keyClicks(field, typed);
+        EXPECT_DOUBLE_EQ(host.ppiValue, before) << "not while typing";
+        QWidget other;
+        if (toAnotherWindow)
+            host.showWindow(other);
+        else
+            tips->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.ppiValue == typed.toDouble(); }))
+            << host.ppiValue;
+    }
+}
+
 TEST_F(TipsWindowTest, CtrlTabAndCtrlPageKeysTurnThePagesWhereverTheFocusIs)
 {
     // The settings page puts the focus in its custom field.

@@ -150,6 +150,41 @@ TEST_P(KeysAndFocus, CtrlTabAndCtrlPageKeysTurnTheHelpWindowsPages)
     EXPECT_TRUE(visible(u"hRuler"_s)) << "ctrl+Tab is no polled Tab";
 }
 
+// The rulers use the value that quitting stores, however the field was left.
+TEST_P(KeysAndFocus, ATypedPixelsPerInchAppliesWhenTheFieldOrItsWindowIsLeft)
+{
+    for (const bool byClosing : { false, true }) {
+        SCOPED_TRACE(byClosing ? "the window closes" : "a ruler takes the focus");
+        keys({ u"ctrl+semicolon"_s });
+        const QString help = windowInFront(u"Linomet Help"_s);
+        ASSERT_FALSE(help.isEmpty());
+        // The custom choice, then its field.
+        for (const QPoint at : { QPoint(317, 158), QPoint(488, 159) }) {
+            const QPoint onScreen = session.bounds(help).topLeft() + at;
+            session.xdotool({ u"mousemove"_s, QString::number(onScreen.x()),
+                QString::number(onScreen.y()), u"click"_s, u"1"_s });
+            QThread::msleep(200);
+        }
+        const QString typed = byClosing ? u"120"_s : u"144"_s;
+        keys({ u"ctrl+a"_s });
+        session.xdotool({ u"type"_s, typed });
+        if (byClosing) {
+            keys({ u"ctrl+w"_s });
+            ASSERT_TRUE(session.waitUntilGone(u"Linomet Help"_s));
+        } else {
+            session.xdotool({ u"mousemove"_s, u"300"_s, u"60"_s, u"click"_s, u"1"_s });
+            ASSERT_TRUE(session.waitForFocus(h));
+        }
+        // One inch along the ruler at the typed value reads 1 inch.
+        keys({ u"ctrl+shift+i"_s });
+        desktop::movePointer(session.x(), { 60 + typed.toInt() - 1, 700 });
+        QThread::msleep(200);
+        EXPECT_EQ(desktop::copiedMeasurement(session.x()).section(u", "_s, 0, 0).toStdString(),
+            "1 inches");
+        keys({ u"ctrl+shift+p"_s });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
     [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
