@@ -62,6 +62,7 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
         if (m_tipsAfterRulers.isActive())
             m_tipsAfterRulers.start();
     });
+    m_menu->setPointerSource([this] { return m_platform->pointerInDevicePixels(); });
 
     m_autosave.setSingleShot(true);
     m_autosave.setInterval(autosaveDelayMs);

@@ -1,6 +1,7 @@
 #include "app/copy_measurement.h"
 
 #include "app/app.h"
+#include "menu/menu.h"
 #include "ruler/ruler.h"
 #include "units/units.h"
 
@@ -19,11 +20,12 @@ QString amount(const RulerReading &reading, double ppi)
     return text;
 }
 
-std::optional<RulerReading> readingOf(const Ruler *ruler)
+std::optional<RulerReading> readingOf(const Ruler *ruler, QPoint devicePoint)
 {
     if (!ruler || !ruler->isVisible())
         return std::nullopt;
-    return RulerReading { ruler->pointerOffset(), ruler->units(), ruler->devicePixels() };
+    return RulerReading { ruler->pointerOffset(devicePoint), ruler->units(),
+        ruler->devicePixels() };
 }
 
 } // namespace
@@ -44,7 +46,8 @@ QString measurementText(const std::optional<RulerReading> &horizontal,
 QString App::measurementText() const
 {
     const auto [h, v] = m_rulers->existing();
-    return ::measurementText(readingOf(h), readingOf(v), m_ppi);
+    const QPoint point = m_menu->commandPoint();
+    return ::measurementText(readingOf(h, point), readingOf(v, point), m_ppi);
 }
 
 void App::copyMeasurement()

@@ -9,6 +9,7 @@
 #include <QLatin1StringView>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -110,8 +111,13 @@ Menu::Menu(QObject *parent)
     : QObject(parent)
     , m_contextMenu(std::make_unique<QMenu>())
     , m_activeTarget([] { return dynamic_cast<MenuTarget *>(QApplication::activeWindow()); })
+    , m_pointer([] { return QCursor::pos(); })
 {
     connect(m_contextMenu.get(), &QMenu::aboutToShow, this, &Menu::updateEnabling);
+    // A chosen item hides the menu first and is triggered right after, in the same event;
+    // the point is forgotten only once that is done.
+    connect(m_contextMenu.get(), &QMenu::aboutToHide, this,
+        [this] { QTimer::singleShot(0, this, [this] { m_contextMenuPoint.reset(); }); });
 
     QMenu *menu = nullptr;
     for (const Entry &entry : menuTable) {
@@ -193,6 +199,16 @@ void Menu::route(QStringView name)
         m_app->handleMenu(name);
 }
 
+QPoint Menu::commandPoint() const
+{
+    return m_contextMenuPoint.value_or(m_pointer());
+}
+
+void Menu::setPointerSource(std::function<QPoint()> pointer)
+{
+    m_pointer = std::move(pointer);
+}
+
 void Menu::updateEnabling()
 {
     for (const Item &item : m_items)
@@ -237,6 +253,8 @@ void Menu::trigger(QAction *action, bool checked)
 
 void Menu::showContextMenu(const QWidget *window, QPoint pointer)
 {
+    // The menu opens on the right press: the pointer is still where it went down.
+    m_contextMenuPoint = m_pointer();
     m_contextMenu->popup(contextMenuPosition(window, pointer));
 }
 

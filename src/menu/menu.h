@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -41,6 +42,11 @@ public:
     void setActiveTargetProvider(std::function<MenuTarget *()> provider);
 
     void route(QStringView name);
+    // Where a command chosen now acts: where the pointer was when the context menu opened,
+    // while an item is chosen from it; otherwise where it is, as for a shortcut.
+    QPoint commandPoint() const;
+    // Where the pointer is, in the coordinates the commands want; QCursor::pos() unless set.
+    void setPointerSource(std::function<QPoint()> pointer);
     // Recomputes from scratch which items are enabled; Qt's shortcut matching skips the others.
     void updateEnabling();
 
@@ -65,4 +71,6 @@ private:
     std::vector<Item> m_items;
     MenuTarget *m_app = nullptr;
     std::function<MenuTarget *()> m_activeTarget;
+    std::function<QPoint()> m_pointer;
+    std::optional<QPoint> m_contextMenuPoint;
 };

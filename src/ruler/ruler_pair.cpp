@@ -8,7 +8,6 @@
 
 #include "menu/menu.h"
 #include "platform/device_pixels.h"
-#include "platform/platform.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
 
@@ -184,7 +183,7 @@ bool RulerPair::MoveZeroPoint(Ruler &ruler)
 {
     // The logical pixel that holds the pointer's device pixel: QCursor::pos() rounds, and
     // on a 2x screen would put the ruler one logical pixel past a pointer on an odd column.
-    const QPoint pointer = devicepixels::toLogical(m_host.platform().pointerInDevicePixels());
+    const QPoint pointer = devicepixels::toLogical(m_host.menu().commandPoint());
     // The horizontal ruler's bottom edge, where its ticks stand, just above the pointer and
     // its zero end one pixel to its right; the vertical ruler's right edge just left of the
     // pointer and its zero end one pixel below. Pixel 1 of each scale then touches it.

@@ -185,6 +185,23 @@ TEST_P(KeysAndFocus, ATypedPixelsPerInchAppliesWhenTheFieldOrItsWindowIsLeft)
     }
 }
 
+TEST_P(KeysAndFocus, ContextMenuCommandsActWhereTheMenuWasOpened)
+{
+    keys({ u"ctrl+shift+p"_s });
+    contextMenuAt({ 300, 60 }, { u"Down"_s, u"Down"_s, u"Right"_s, u"Return"_s }); // Edit, Copy
+    EXPECT_TRUE(clipboardBecomes(u"241 pixels, -19 pixels"_s)) << clipboard().toStdString();
+
+    contextMenuAt({ 300, 60 },
+        { u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s, u"Down"_s, u"Down"_s,
+            u"Return"_s }); // Options, Align Rulers at Mouse Location
+    EXPECT_TRUE(session.settlesAt(h, QRect(301, 21, 599, 39))) << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(v, QRect(261, 61, 39, 359))) << shown(session.bounds(v));
+
+    // The shortcut keeps using the pointer.
+    keys({ u"ctrl+o"_s });
+    EXPECT_TRUE(session.settlesAt(h, QRect(1101, 661, 599, 39))) << shown(session.bounds(h));
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
     [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");

@@ -1,5 +1,6 @@
 #include "fake_target.h"
 #include "menu/menu.h"
+#include "menu/menu_items.h"
 #include "qt_printers.h"
 
 #include <QAction>
@@ -147,6 +148,50 @@ TEST(MenuEnabling, FollowsTheActiveWindow)
         SCOPED_TRACE(window == &ruler ? "ruler" : "help");
         EXPECT_EQ(enabledItems(menu), window == &ruler ? rulerEnabled : helpEnabled);
     }
+}
+
+// Align Rulers and Copy Measurement chosen from the context menu act where the right button
+// went down, not where the pointer went to choose them; a shortcut acts at the pointer.
+TEST(MenuCommandPoint, WhereThePointerWasAtTheContextMenuWhileItsItemIsChosen)
+{
+    struct PointTarget : MenuTarget
+    {
+        Menu *menu = nullptr;
+        QList<QPoint> points;
+        bool handleMenu(QStringView) override
+        {
+            points << menu->commandPoint();
+            return false;
+        }
+        void enableMenuItems(Menu &enabled) override
+        {
+            enabled.setEnabled(MenuItem::RulerHorizontal);
+        }
+    } app;
+    Menu menu;
+    app.menu = &menu;
+    menu.setApplicationTarget(&app);
+    QPoint pointer(130, 140);
+    menu.setPointerSource([&] { return pointer; });
+    QWidget window;
+    window.setGeometry(100, 100, 300, 100);
+    menu.attachTo(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    Q_EMIT window.customContextMenuRequested({ 30, 40 });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.contextMenu()->isVisible(); }));
+    pointer = { 900, 700 }; // on its way to the item
+    QTest::keyClick(menu.contextMenu(), Qt::Key_Down); // the Ruler menu
+    QTest::keyClick(menu.contextMenu(), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return); // its first item
+    EXPECT_EQ(app.points, QList<QPoint> { QPoint(130, 140) });
+
+    QTest::qWait(10);
+    menu.item(MenuItem::RulerHorizontal)->trigger(); // as its shortcut does
+    EXPECT_EQ(app.points.value(1), QPoint(900, 700));
 }
 
 // A target may change what it serves without the active window changing; opening any menu
