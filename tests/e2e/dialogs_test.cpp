@@ -17,19 +17,6 @@ using WM = XSession::WindowManager;
 class Dialogs : public GroupedRulersTest
 {
 protected:
-    void keys(const QStringList &names)
-    {
-        session.xdotool(
-            QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"60"_s } + names);
-    }
-    // Waits for our window of that title to be visible and to hold the keyboard focus.
-    QString windowInFront(const QString &title)
-    {
-        const QString id = session.waitForWindow(title);
-        if (id.isEmpty() || !session.waitForFocus(id))
-            return {};
-        return id;
-    }
     // The window's opacity as the window manager and a compositor read it: 1 without the
     // property.
     double opacity(const QString &id)
@@ -49,17 +36,6 @@ protected:
             QThread::msleep(30);
         }
         return true;
-    }
-    // A fingerprint of what the screen shows in that rectangle.
-    QString screenArea(const QRect &area)
-    {
-        return session.x()
-            .run({ u"sh"_s, u"-c"_s,
-                u"import -window root -crop %1x%2+%3+%4 -depth 8 rgb:- | md5sum"_s.arg(area.width())
-                    .arg(area.height())
-                    .arg(area.x())
-                    .arg(area.y()) })
-            .trimmed();
     }
 };
 
@@ -107,13 +83,7 @@ TEST_P(Dialogs, DigitFiveInTheTransparencyDialogSetsBothGroupedRulersToHalf)
 // pixels, which it shows as typed.
 TEST_P(Dialogs, TheConverterTurnsOneInchIntoSeventyTwoPixels)
 {
-    // The context menu: Units, then its last item.
-    keys({ u"shift+F10"_s });
-    QThread::msleep(300);
-    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
-    QThread::msleep(200);
-    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
-    const QString converter = windowInFront(u"Unit Converter"_s);
+    const QString converter = openConverter();
     ASSERT_FALSE(converter.isEmpty());
     const QRect result(session.bounds(converter).topLeft() + QPoint(206, 15), QSize(60, 20));
 

@@ -13,12 +13,6 @@ namespace {
 
 using WM = XSession::WindowManager;
 
-std::string shown(const QRect &r)
-{
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width())
-        + "x" + std::to_string(r.height());
-}
-
 // The grouped rulers, the vertical one settled at its first place too.
 class Interaction : public GroupedRulersTest
 {
@@ -49,11 +43,6 @@ protected:
         }
         args << u"mouseup"_s << u"1"_s;
         session.xdotool(args);
-    }
-
-    QString clipboard()
-    {
-        return session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
     }
 };
 

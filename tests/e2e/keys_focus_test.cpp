@@ -15,57 +15,14 @@ namespace {
 
 using WM = XSession::WindowManager;
 
-std::string shown(const QRect &r)
-{
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width())
-        + "x" + std::to_string(r.height());
-}
-
 class KeysAndFocus : public GroupedRulersTest
 {
 protected:
-    void keys(const QStringList &names)
-    {
-        session.xdotool(
-            QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"60"_s } + names);
-    }
-    QString windowInFront(const QString &title)
-    {
-        const QString id = session.waitForWindow(title);
-        if (id.isEmpty() || !session.waitForFocus(id))
-            return {};
-        return id;
-    }
-    QString clipboard()
-    {
-        return session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
-    }
     bool clipboardBecomes(const QString &expected)
     {
         return desktop::eventually([&] { return clipboard() == expected; }, 3000);
     }
     bool visible(const QString &title) { return !session.waitForWindow(title, 300).isEmpty(); }
-    // A fingerprint of what the screen shows in that rectangle.
-    std::string screenArea(const QRect &area)
-    {
-        return session.x()
-            .run({ u"sh"_s, u"-c"_s,
-                u"import -window root -crop %1x%2+%3+%4 -depth 8 rgb:- | md5sum"_s.arg(area.width())
-                    .arg(area.height())
-                    .arg(area.x())
-                    .arg(area.y()) })
-            .trimmed()
-            .toStdString();
-    }
-    QString openConverter()
-    {
-        keys({ u"shift+F10"_s });
-        QThread::msleep(300);
-        keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
-        QThread::msleep(200);
-        keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
-        return windowInFront(u"Unit Converter"_s);
-    }
     // Right-presses the horizontal ruler at that point, then takes the pointer far away
     // before the menu's keys choose an item, as a pointer on the item would be.
     void contextMenuAt(QPoint at, const QStringList &choose)
@@ -130,11 +87,11 @@ TEST_P(KeysAndFocus, CtrlTabAndCtrlPageKeysTurnTheHelpWindowsPages)
     QThread::msleep(300);
     const QRect window = session.bounds(help);
     const QRect pages(window.topLeft() + QPoint(0, 50), QSize(window.width(), 250));
-    const std::string conversion = screenArea(pages);
+    const QString conversion = screenArea(pages);
 
     keys({ u"ctrl+Tab"_s });
     QThread::msleep(300);
-    const std::string about = screenArea(pages);
+    const QString about = screenArea(pages);
     EXPECT_NE(about, conversion) << "ctrl+Tab turns to the next page";
     keys({ u"ctrl+shift+Tab"_s });
     QThread::msleep(300);
@@ -144,7 +101,7 @@ TEST_P(KeysAndFocus, CtrlTabAndCtrlPageKeysTurnTheHelpWindowsPages)
     EXPECT_EQ(screenArea(pages), about) << "ctrl+PageDown";
     keys({ u"ctrl+Prior"_s, u"ctrl+Prior"_s });
     QThread::msleep(300);
-    const std::string shortcuts = screenArea(pages);
+    const QString shortcuts = screenArea(pages);
     EXPECT_NE(shortcuts, conversion) << "ctrl+PageUp";
     EXPECT_NE(shortcuts, about);
     EXPECT_TRUE(visible(u"hRuler"_s)) << "ctrl+Tab is no polled Tab";

@@ -168,6 +168,45 @@ void LinometTest::launchWithRulers()
     ASSERT_TRUE(session.waitForFocus(h));
 }
 
+void LinometTest::keys(const QStringList &names)
+{
+    session.xdotool(QStringList { u"key"_s, u"--clearmodifiers"_s, u"--delay"_s, u"60"_s } + names);
+}
+
+QString LinometTest::windowInFront(const QString &title)
+{
+    const QString id = session.waitForWindow(title);
+    if (id.isEmpty() || !session.waitForFocus(id))
+        return {};
+    return id;
+}
+
+QString LinometTest::screenArea(const QRect &area)
+{
+    return session.x()
+        .run({ u"sh"_s, u"-c"_s,
+            u"import -window root -crop %1x%2+%3+%4 -depth 8 rgb:- | md5sum"_s.arg(area.width())
+                .arg(area.height())
+                .arg(area.x())
+                .arg(area.y()) })
+        .trimmed();
+}
+
+QString LinometTest::openConverter()
+{
+    keys({ u"shift+F10"_s });
+    QThread::msleep(300);
+    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
+    QThread::msleep(200);
+    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
+    return windowInFront(u"Unit Converter"_s);
+}
+
+QString LinometTest::clipboard()
+{
+    return session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
+}
+
 void FirstPlacesTest::SetUp()
 {
     LINOMET_REQUIRE_X(session);

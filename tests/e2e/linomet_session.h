@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt_print.h"
 #include "x_session.h"
 
 #include <QProcess>
@@ -9,7 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+
+// Bounds as a failure message shows them: "60,40 599x39".
+inline std::string shown(const QRect &r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width())
+        + "x" + std::to_string(r.height());
+}
 
 // The real linomet binary on its own X server, seen from outside as a user would: windows
 // by title, their places from xwininfo, keys and pointer through xdotool.
@@ -67,6 +76,17 @@ protected:
     // Starts linomet and waits for both rulers and the keyboard focus on the horizontal one;
     // what did not come fails the test (call it inside ASSERT_NO_FATAL_FAILURE).
     void launchWithRulers();
+
+    // Types these keys (xdotool names) one after another, to whatever has the focus.
+    void keys(const QStringList &names);
+    // Waits for our window of that title to be visible and to hold the keyboard focus; its id,
+    // or an empty text.
+    QString windowInFront(const QString &title);
+    // A fingerprint of what the screen shows in that rectangle.
+    QString screenArea(const QRect &area);
+    // The unit converter, from the context menu's Units menu; its id once it is in front.
+    QString openConverter();
+    QString clipboard();
 
     LinometSession session;
     QProcess *process = nullptr;
