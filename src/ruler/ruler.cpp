@@ -84,6 +84,7 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     connect(m_pointer.get(), &RulerPointer::dragStarted, this, &Ruler::dragStarted);
     connect(m_pointer.get(), &RulerPointer::dragged, this, &Ruler::dragged);
     m_host.menu().attachTo(this);
+    watchScreens();
 }
 
 Ruler::~Ruler() = default;
@@ -176,6 +177,13 @@ QRect Ruler::firstPlace() const
 void Ruler::returnToFirstPlace()
 {
     setGeometry(placeOnScreens(firstPlace(), screenAreas()));
+}
+
+void Ruler::keepOnScreens()
+{
+    const QRect bounds = placeOnScreens(geometry(), screenAreas());
+    if (bounds != geometry())
+        setGeometry(bounds);
 }
 
 void Ruler::storeSettings()

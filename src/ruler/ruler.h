@@ -149,6 +149,9 @@ private:
     void forgetPictures(StalePictures stale);
     // Rebuilds the pictures when the screen's device pixel ratio is no longer theirs.
     void followScreen();
+    // A monitor that goes or a desktop that shrinks must not take the ruler out of reach.
+    void watchScreens();
+    void keepOnScreens();
 
     const RulerDesign &m_design;
     RulerHost &m_host;

@@ -3,6 +3,9 @@
 
 #include "ruler/ruler.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -40,4 +43,17 @@ void Ruler::followScreen()
             return !picture.isNull() && picture.devicePixelRatio() != ratio;
         }))
         forgetPictures(StalePictures::All);
+}
+
+void Ruler::watchScreens()
+{
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::geometryChanged, this, &Ruler::keepOnScreens);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, watch);
+    // Once the screen has left the list.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+        [this] { QTimer::singleShot(0, this, &Ruler::keepOnScreens); });
 }

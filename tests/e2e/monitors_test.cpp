@@ -4,6 +4,8 @@
 #include "desktop_session.h"
 #include "screen_reading.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -84,6 +86,30 @@ TEST_P(Monitors, RulersMeasureAcrossMonitorsAndComeBackFromAGoneOne)
     start();
     EXPECT_EQ(session.bounds(h), QRect(100, 300, 599, 39));
     EXPECT_EQ(session.bounds(v), QRect(1280 - 39, 100, 39, 359));
+}
+
+// Unplugged while Linomet runs: the ruler that no monitor shows any more moves onto the
+// nearest one, as it would at the next start; the other stays.
+TEST_P(Monitors, ARulerOnAMonitorThatGoesMovesOntoTheNearestOne)
+{
+    session.writePrefs(
+        desktop::savedSettings(u"hRuler\n100,300,599,39\nvRuler\n1400,100,39,359\n"_s));
+    start();
+    ASSERT_EQ(session.bounds(v), QRect(1400, 100, 39, 359));
+    x().run({ u"xrandr"_s, u"--delmonitor"_s, u"right"_s });
+    if (GetParam() == WM::None) {
+        EXPECT_TRUE(session.settlesAt(v, QRect(1280 - 39, 100, 39, 359)));
+    } else {
+        // Openbox moves the window itself, just into sight; where it shows, it stays.
+        QRect bounds;
+        for (int waited = 0; waited < 3000 && !leftMonitor.intersects(bounds); waited += 100) {
+            QThread::msleep(100);
+            bounds = session.bounds(v);
+        }
+        EXPECT_TRUE(leftMonitor.intersects(bounds));
+        EXPECT_EQ(bounds.size(), QSize(39, 359));
+    }
+    EXPECT_EQ(session.bounds(h), QRect(100, 300, 599, 39));
 }
 
 // A panel along the top of the left monitor only: there the read-out hides in its band, on
