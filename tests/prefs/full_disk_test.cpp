@@ -152,7 +152,9 @@ TEST_F(WriteFaultTest, DataThenRenameAreMadeDurable)
     writeFile(file, oldFile());
     const QString log = path(u"trace"_s);
     const Run run = write(file, u"ppi"_s, u"120"_s,
-        u"exec '%1' -qq -f -y -s 16 -o '%2' -e trace=write,fsync,fdatasync,rename,renameat,"
+        // LeakSanitizer cannot stop the threads of a traced process.
+        u"ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" exec '%1' -qq -f -y -s 16 -o '%2' -e "
+        u"trace=write,fsync,fdatasync,rename,renameat,"
         "renameat2 \"$0\" \"$@\";"_s.arg(strace, log));
     ASSERT_EQ(run.exitCode, 0) << run.errorLines.join(u'\n').toStdString();
     EXPECT_EQ(readFile(file), QByteArray(oldFile()).replace("ppi\n96\n", "ppi\n120\n"));
