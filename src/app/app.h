@@ -139,6 +139,7 @@ public:
 
     // MeasureHost
     measure::MeasureUnits measureUnits(const QScreen &screen) const override;
+    std::optional<QPoint> pointerInDevicePixels() override;
     bool hideWindowsForCapture() override;
     void showWindowsOverOverlays() override;
     void measureModeEnded() override;
@@ -186,6 +187,7 @@ private:
     std::unique_ptr<measure::MeasureMode> m_measure;
     // Our windows measure mode took out of its frame, to come back above its overlays.
     QList<QPointer<QWidget>> m_hiddenForMeasure;
+    QPointer<QWidget> m_activeBeforeMeasure;
 
     bool m_showMousePosition = false;
     double m_ppi = 72;

@@ -6,6 +6,7 @@
 
 #include "measure/measure_mode.h"
 #include "menu/menu.h"
+#include "platform/platform.h"
 #include "ruler/ruler.h"
 #include "units/units.h"
 
@@ -27,9 +28,15 @@ measure::MeasureUnits App::measureUnits(const QScreen &screen) const
         m_menu->isChecked(MenuItem::OptionsDevicePixels) };
 }
 
+std::optional<QPoint> App::pointerInDevicePixels()
+{
+    return m_platform->pointerInDevicePixels();
+}
+
 bool App::hideWindowsForCapture()
 {
     m_hiddenForMeasure.clear();
+    m_activeBeforeMeasure = QApplication::activeWindow();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         // A menu that chose the command is on its way out and never comes back.
         if (window->isVisible() && !qobject_cast<QMenu *>(window))
@@ -42,11 +49,6 @@ bool App::hideWindowsForCapture()
 
 void App::showWindowsOverOverlays()
 {
-    // The overlays stay above other programs' windows, so the rulers must for as long.
-    for (Ruler *ruler : m_rulers->existing()) {
-        if (ruler)
-            ruler->setStaysOnTop(true);
-    }
     showHiddenForMeasure();
 }
 
@@ -54,10 +56,10 @@ void App::measureModeEnded()
 {
     // Ended before its frames arrived: the windows it took away come back all the same.
     showHiddenForMeasure();
-    for (Ruler *ruler : m_rulers->existing()) {
-        if (ruler)
-            applyScreenOptions(*ruler);
-    }
+    // Hiding moved the focus away from the window that had it; keys go there again.
+    if (m_activeBeforeMeasure && m_activeBeforeMeasure->isVisible())
+        m_platform->bringToFront(m_activeBeforeMeasure->windowHandle());
+    m_activeBeforeMeasure.clear();
 }
 
 void App::showHiddenForMeasure()

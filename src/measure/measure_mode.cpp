@@ -123,6 +123,11 @@ MeasureUnits MeasureMode::units(const QScreen &screen) const
     return m_host.measureUnits(screen);
 }
 
+std::optional<QPoint> MeasureMode::pointerInDevicePixels() const
+{
+    return m_host.pointerInDevicePixels();
+}
+
 QList<MeasureOverlay *> MeasureMode::overlays() const
 {
     QList<MeasureOverlay *> shown;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QScreen;
@@ -49,6 +50,7 @@ public:
     // Up or down by toleranceStep per step, within 0 to 255.
     void stepTolerance(int steps);
     MeasureUnits units(const QScreen &screen) const;
+    std::optional<QPoint> pointerInDevicePixels() const;
 
     const ScreenCapture &capture() const { return *m_capture; }
     QList<MeasureOverlay *> overlays() const;

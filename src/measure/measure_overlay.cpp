@@ -116,9 +116,19 @@ void MeasureOverlay::placeToolBar()
 
 QPoint MeasureOverlay::devicePixel(QPointF logical) const
 {
-    // Qt divides the server's whole device pixels by the ratio; multiplying gives them back.
-    const QPoint pixel(
-        int(std::lround(logical.x() * m_ratio)), int(std::lround(logical.y() * m_ratio)));
+    // Qt rounds button events to whole logical pixels, so on a 2x screen every odd device
+    // pixel reads one off. The window system's pointer has them all, but is where the pointer
+    // is now, not where the event happened: it counts only within the event's rounding.
+    QPoint pixel(int(std::lround(logical.x() * m_ratio)), int(std::lround(logical.y() * m_ratio)));
+    if (const std::optional<QPoint> pointer = m_mode.pointerInDevicePixels()) {
+        const QPointF device = *pointer - m_frame.geometry.topLeft();
+        const QPoint exact(int(std::lround(device.x() * m_frameScale)),
+            int(std::lround(device.y() * m_frameScale)));
+        const int rounding = int(std::ceil(m_ratio / 2));
+        if (std::abs(exact.x() - pixel.x()) <= rounding
+            && std::abs(exact.y() - pixel.y()) <= rounding)
+            pixel = exact;
+    }
     const QRect inside = pixelRect();
     return { std::clamp(pixel.x(), inside.left(), inside.right()),
         std::clamp(pixel.y(), inside.top(), inside.bottom()) };

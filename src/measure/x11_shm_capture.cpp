@@ -135,26 +135,23 @@ QImage X11ShmCapture::grab(const QRect &rect) const
     if (rect.isEmpty() || rect.width() > 0x7fff || rect.height() > 0x7fff)
         return {};
     const std::size_t rowBytes = std::size_t(rect.width()) * 4;
-    SharedSegment shared(m_connection, rowBytes * rect.height());
-    if (!shared.attached())
+    auto shared = std::make_unique<SharedSegment>(m_connection, rowBytes * rect.height());
+    if (!shared->attached())
         return {};
     Reply<xcb_shm_get_image_reply_t> reply(xcb_shm_get_image_reply(m_connection,
-        xcb_shm_get_image(m_connection, m_root, rect.x(), rect.y(), rect.width(), rect.height(),
-            ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, shared.segment(), 0),
+        xcb_shm_get_image(m_connection, m_root, qint16(rect.x()), qint16(rect.y()),
+            quint16(rect.width()), quint16(rect.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+            shared->segment(), 0),
         nullptr));
     if (!reply)
         return {};
-    QImage image(rect.size(), QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    // A depth-24 root leaves the top byte undefined; Format_RGB32 wants it opaque.
-    for (int y = 0; y < rect.height(); ++y) {
-        const auto *from = reinterpret_cast<const quint32 *>(shared.address() + y * rowBytes);
-        auto *to = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < rect.width(); ++x)
-            to[x] = from[x] | 0xff000000u;
-    }
-    return image;
+    // The frame is the shared memory itself, the one copy the server made; it goes when the
+    // last image sharing it does. The byte above blue, undefined at depth 24, is never read
+    // as alpha: the frame is only drawn at its own size and compared by colour.
+    const uchar *pixels = shared->address();
+    return QImage(
+        pixels, rect.width(), rect.height(), qsizetype(rowBytes), QImage::Format_RGB32,
+        [](void *segment) { delete static_cast<SharedSegment *>(segment); }, shared.release());
 }
 
 } // namespace measure

@@ -61,6 +61,8 @@ class RecordingHost final : public MeasureHost
 public:
     EasyPrefs &prefs() override { return m_prefs; }
     MeasureUnits measureUnits(const QScreen &) const override { return units; }
+    // Offscreen events carry whole device pixels at ratio 1; there is no window system to ask.
+    std::optional<QPoint> pointerInDevicePixels() override { return std::nullopt; }
     bool hideWindowsForCapture() override
     {
         calls.append(u"hide"_s);

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measure mode on a real X server: a picture of known boxes in another program's window,
+// measured by pointing and clicking, by a drag, and left again with the rulers as before.
+
+#include "desktop_session.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+using namespace Qt::Literals::StringLiterals;
+using WindowManager = XSession::WindowManager;
+
+namespace {
+
+struct Setting
+{
+    WindowManager wm;
+    double scale;
+    bool devicePixels;
+};
+
+std::string nameOf(const testing::TestParamInfo<Setting> &info)
+{
+    const Setting &s = info.param;
+    return std::string(s.wm == WindowManager::Openbox ? "Openbox" : "NoWindowManager") + "_x"
+        + std::to_string(int(s.scale * 10)) + (s.devicePixels ? "_DevicePixels" : "");
+}
+
+// Device pixels of the screen, where the picture's window shows them.
+const QPoint pictureAt(300, 220);
+const QRect wideBox(100, 80, 137, 59);
+const QRect smallBox(300, 200, 40, 20);
+
+class MeasureMode : public testing::TestWithParam<Setting>
+{
+protected:
+    MeasureMode()
+        : session(GetParam().wm)
+    { }
+
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        const Setting s = GetParam();
+        session.x().setEnvironmentValue(u"QT_SCALE_FACTOR"_s, QString::number(s.scale));
+        session.writePrefs(desktop::savedSettings(u"vRulerVisible\ntrue\nDevicePixels\n"_s
+            + (s.devicePixels ? u"true\n"_s : u"false\n"_s)));
+        ASSERT_NO_FATAL_FAILURE(showPicture());
+        process = session.launch();
+        std::tie(h, v) = session.waitForRulers();
+        ASSERT_FALSE(h.isEmpty());
+        ASSERT_FALSE(v.isEmpty());
+        session.xdotool({ u"windowactivate"_s, u"--sync"_s, h });
+        ASSERT_TRUE(session.waitForFocus(h));
+    }
+    void TearDown() override { session.terminate(process); }
+
+    // Another program's window showing the boxes on white, its inside at pictureAt.
+    void showPicture()
+    {
+        QImage picture(600, 400, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.fillRect(wideBox, QColor(30, 60, 160));
+        painter.fillRect(smallBox, QColor(200, 40, 40));
+        painter.end();
+        const QString path = session.x().tempDir() + u"/boxes.png"_s;
+        ASSERT_TRUE(picture.save(path));
+        session.x().start(u"display"_s,
+            { u"-geometry"_s, u"+%1+%2"_s.arg(pictureAt.x()).arg(pictureAt.y()), path });
+        const QString window = session.waitForWindow(u"ImageMagick: boxes.png"_s);
+        ASSERT_FALSE(window.isEmpty());
+        // A window manager may put the window elsewhere: measure from where it is.
+        ASSERT_TRUE(desktop::eventually([&] { return !session.bounds(window).isEmpty(); }));
+        picturePlace = session.bounds(window).topLeft();
+    }
+
+    QPoint onScreen(QPoint inPicture) const { return picturePlace + inPicture; }
+
+    // What the pixel unit reads for that many device pixels.
+    QString pixels(int device) const
+    {
+        const Setting s = GetParam();
+        return QString::number(s.devicePixels ? device : device / s.scale);
+    }
+
+    QString clipboardAfter(const QStringList &xdotool)
+    {
+        session.x().run({ u"xclip"_s, u"-selection"_s, u"clipboard"_s, u"/dev/null"_s });
+        session.xdotool(xdotool);
+        QString text;
+        desktop::eventually([&] {
+            text = session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
+            return !text.isEmpty();
+        });
+        return text;
+    }
+
+    QString enterMode()
+    {
+        session.x().run({ u"xdotool"_s, u"key"_s, u"--clearmodifiers"_s, u"ctrl+m"_s });
+        return session.waitForWindow(u"Measure"_s);
+    }
+
+    static QStringList at(QPoint p) { return { QString::number(p.x()), QString::number(p.y()) }; }
+
+    LinometSession session;
+    QProcess *process = nullptr;
+    QString h;
+    QString v;
+    QPoint picturePlace;
+};
+
+TEST_P(MeasureMode, SnapsToTheBoxUnderThePointerAndMeasuresDrags)
+{
+    const QRect hBefore = session.bounds(h);
+    const QRect vBefore = session.bounds(v);
+    ASSERT_FALSE(enterMode().isEmpty());
+
+    const QPoint inWide = onScreen(wideBox.center());
+    EXPECT_EQ(clipboardAfter(
+                  QStringList { u"mousemove"_s } + at(inWide) + QStringList { u"click"_s, u"1"_s }),
+        pixels(137) + u" × "_s + pixels(59) + u" pixels"_s);
+
+    // Horizontal with the key 2, on the small box.
+    session.xdotool({ u"key"_s, u"2"_s });
+    const QPoint inSmall = onScreen(smallBox.center());
+    EXPECT_EQ(clipboardAfter(QStringList { u"mousemove"_s } + at(inSmall)
+                  + QStringList { u"click"_s, u"1"_s }),
+        pixels(40) + u" pixels"_s);
+
+    // Bounds: from the press to the release, both pixels counted.
+    session.xdotool({ u"key"_s, u"4"_s });
+    const QPoint from = onScreen({ 50, 40 });
+    const QPoint to = onScreen({ 50 + 119, 40 + 79 });
+    EXPECT_EQ(
+        clipboardAfter(QStringList { u"mousemove"_s } + at(from)
+            + QStringList { u"mousedown"_s, u"1"_s, u"mousemove"_s } + at(from + QPoint(60, 40))
+            + QStringList { u"mousemove"_s } + at(to) + QStringList { u"mouseup"_s, u"1"_s }),
+        pixels(120) + u" × "_s + pixels(80) + u" pixels"_s);
+
+    // The rulers stay above the overlay, where they were.
+    EXPECT_EQ(session.bounds(h), hBefore);
+    EXPECT_EQ(session.bounds(v), vBefore);
+
+    session.xdotool({ u"key"_s, u"Escape"_s });
+    EXPECT_TRUE(session.waitUntilGone(u"Measure"_s));
+    EXPECT_EQ(session.bounds(h), hBefore);
+    EXPECT_EQ(session.bounds(v), vBefore);
+    const QStringList titles = session.visibleWindowTitles(process->processId());
+    EXPECT_TRUE(titles.contains(u"hRuler"_s));
+    EXPECT_TRUE(titles.contains(u"vRuler"_s));
+}
+
+TEST_P(MeasureMode, ARightClickAndTheSameCommandLeaveAgain)
+{
+    for (const QStringList &leave :
+        { QStringList { u"click"_s, u"3"_s }, QStringList { u"key"_s, u"ctrl+m"_s } }) {
+        SCOPED_TRACE(leave.join(u' ').toStdString());
+        ASSERT_FALSE(enterMode().isEmpty());
+        session.xdotool(leave);
+        EXPECT_TRUE(session.waitUntilGone(u"Measure"_s));
+        // The keys go to the ruler that had them before.
+        ASSERT_TRUE(session.waitForFocus(h));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, MeasureMode,
+    testing::Values(Setting { WindowManager::None, 1, false },
+        Setting { WindowManager::Openbox, 1, false }, Setting { WindowManager::None, 2, false },
+        Setting { WindowManager::None, 2, true }),
+    nameOf);
+
+} // namespace
