@@ -25,11 +25,14 @@ constexpr int keyboardRetryMs = 20;
 constexpr int noteGap = 4;
 
 // A tiling Wayland compositor floats a tool window where it would tile a plain one, and
-// gives it the keyboard and every motion, over native windows too.
+// gives it the keyboard and every motion, over native windows too. On X11 a window the
+// window manager leaves alone lies above all it manages, panels and windows kept on top
+// included, and our windows mapped after it come above it.
 Qt::WindowFlags overlayFlags()
 {
-    return (isWaylandSession() ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint
-        | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
+    const Qt::WindowFlags kind = isWaylandSession() ? Qt::WindowFlags(Qt::Tool)
+                                                    : Qt::Window | Qt::X11BypassWindowManagerHint;
+    return kind | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
 }
 
 } // namespace
