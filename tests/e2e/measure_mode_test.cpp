@@ -169,6 +169,29 @@ TEST_P(MeasureMode, ARightClickAndTheSameCommandLeaveAgain)
     }
 }
 
+TEST_P(MeasureMode, TheCommandEntersAndLeavesThroughTheRunningLinomet)
+{
+    for (const bool on : { true, false }) {
+        SCOPED_TRACE(on ? "entering" : "leaving");
+        QProcess *asking = session.launch({ u"--measure"_s });
+        EXPECT_TRUE(session.waitForExit(asking));
+        EXPECT_EQ(asking->exitCode(), 0);
+        if (on)
+            EXPECT_FALSE(session.waitForWindow(u"Measure"_s).isEmpty());
+        else
+            EXPECT_TRUE(session.waitUntilGone(u"Measure"_s));
+    }
+    EXPECT_EQ(process->state(), QProcess::Running);
+
+    // With no Linomet running, the command starts one in measure mode.
+    session.terminate(process);
+    process = session.launch({ u"--measure"_s });
+    EXPECT_FALSE(session.waitForWindow(u"Measure"_s).isEmpty());
+    EXPECT_EQ(clipboardAfter(QStringList { u"mousemove"_s } + at(onScreen(wideBox.center()))
+                  + QStringList { u"click"_s, u"1"_s }),
+        pixels(137) + u" × "_s + pixels(59) + u" pixels"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, MeasureMode,
     testing::Values(Setting { WindowManager::None, 1, false },
         Setting { WindowManager::Openbox, 1, false }, Setting { WindowManager::None, 2, false },
