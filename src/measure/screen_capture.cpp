@@ -2,6 +2,7 @@
 #include "measure/screen_capture.h"
 
 #include "measure/portal_capture.h"
+#include "measure/qt_grab_capture.h"
 #include "measure/x11_shm_capture.h"
 
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ std::unique_ptr<ScreenCapture> ScreenCapture::create()
     if (QGuiApplication::platformName() == u"xcb"_s) {
         if (std::unique_ptr<ScreenCapture> shm = X11ShmCapture::create())
             return shm;
+        return std::make_unique<QtGrabCapture>();
     }
     return std::make_unique<LiveCapture>();
 }

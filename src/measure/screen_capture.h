@@ -55,8 +55,8 @@ public:
     virtual void capture(const QList<QScreen *> &screens, Delivery done) = 0;
 
     // MIT-SHM on Qt's xcb platform outside a Wayland session (XWayland's root window reads
-    // black); the desktop portal in a Wayland session; otherwise the live backend, which
-    // delivers null images.
+    // black), Qt's own reading where the server shares no memory with us; the desktop portal
+    // in a Wayland session; otherwise the live backend, which delivers null images.
     static std::unique_ptr<ScreenCapture> create();
 
 protected:

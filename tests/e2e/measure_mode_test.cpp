@@ -88,16 +88,20 @@ protected:
         return QString::number(s.devicePixels ? device : device / s.scale);
     }
 
+    // What the clipboard holds once the actions changed it. Each measurement copies another
+    // text than the one before, so no other client needs to own the clipboard in between.
     QString clipboardAfter(const QStringList &xdotool)
     {
-        session.x().run({ u"xclip"_s, u"-selection"_s, u"clipboard"_s, u"/dev/null"_s });
         session.xdotool(xdotool);
-        QString text;
         desktop::eventually([&] {
-            text = session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
-            return !text.isEmpty();
+            const QString text
+                = session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
+            if (text == m_copied)
+                return false;
+            m_copied = text;
+            return true;
         });
-        return text;
+        return m_copied;
     }
 
     QString enterMode()
@@ -113,6 +117,7 @@ protected:
     QString h;
     QString v;
     QPoint picturePlace;
+    QString m_copied;
 };
 
 TEST_P(MeasureMode, SnapsToTheBoxUnderThePointerAndMeasuresDrags)
