@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/ruler.h"
+#include "ruler/unit_table.h"
 #include "tracking/timer_window.h"
 
 #include <QApplication>
@@ -102,31 +103,32 @@ void App::Open()
     m_activated = true;
     timerWindow();
     m_prefs->InitPrefFile(QString::fromLatin1(preferencesFileName));
-    m_ppi = m_prefs->GetPrefDouble(u"ppi"_s, 72);
+    m_ppi = m_prefs->get(prefkeys::Ppi);
     // The saved choice may compute the value from the screen; the help window that shows
     // the choice is created only when it is first asked for.
     m_conversion->open();
 
-    const bool ticksOn = m_prefs->GetPrefBoolean(u"ShowMousePosition"_s, true);
+    const bool ticksOn = m_prefs->get(prefkeys::ShowMousePosition);
     m_menu->setChecked(MenuItem::OptionsShowMousePosition, ticksOn);
     m_showMousePosition = ticksOn;
     m_cursor->setCrossHair(ticksOn);
     restoreScreenOptions();
     QTimer::singleShot(trayIconDelayMs, this, &App::createTrayIcon);
 
-    m_rulers->setFrontMost(*(
-        m_prefs->GetPrefString(u"frontmost"_s, u"hRuler"_s) == "hRuler"_L1 ? hRuler() : vRuler()));
+    // Anything but the horizontal ruler's name, a damaged value too, means the vertical one.
+    const bool hFront = m_prefs->get(prefkeys::FrontMost) == prefkeys::HRuler.name;
+    m_rulers->setFrontMost(*(hFront ? hRuler() : vRuler()));
     // Both rulers exist from here on; they were created hidden and never mapped.
-    vRuler()->setVisible(m_prefs->GetPrefBoolean(u"vRulerVisible"_s, true));
-    hRuler()->setVisible(m_prefs->GetPrefBoolean(u"hRulerVisible"_s, true));
+    for (Ruler *ruler : { vRuler(), hRuler() })
+        ruler->setVisible(m_prefs->get(ruler->design().visibleKey));
     // Grouped without bringing the partner forward here: the Show below does that, and two
     // hand-overs at once let the window manager finish with the wrong ruler in front.
-    if (m_prefs->GetPrefBoolean(u"GroupRulers"_s, true))
+    if (m_prefs->get(prefkeys::GroupRulers))
         m_rulers->setGrouped(true);
 
-    if (m_prefs->GetPrefBoolean(u"PrefsExist"_s, false)) {
+    if (m_prefs->get(prefkeys::PrefsExist)) {
         showWindow(*m_rulers->FrontMost());
-        if (m_prefs->GetPrefString(u"AppVersion"_s, {}) != QCoreApplication::applicationVersion())
+        if (m_prefs->get(prefkeys::AppVersion) != QCoreApplication::applicationVersion())
             showTipsAfterRulers(TipsWindow::AboutTab);
     } else {
         showWindow(*vRuler());
@@ -171,17 +173,17 @@ void App::settingsTouched()
 void App::storeSettings()
 {
     if (const Ruler *front = m_rulers->FrontMost())
-        m_prefs->SetPrefString(u"frontmost"_s, front->title());
-    m_prefs->SetPrefBoolean(
-        u"ShowMousePosition"_s, m_menu->isChecked(MenuItem::OptionsShowMousePosition));
-    m_prefs->SetPrefBoolean(u"GroupRulers"_s, m_rulers->grouped());
+        m_prefs->set(prefkeys::FrontMost, front->title());
+    m_prefs->set(
+        prefkeys::ShowMousePosition, m_menu->isChecked(MenuItem::OptionsShowMousePosition));
+    m_prefs->set(prefkeys::GroupRulers, m_rulers->grouped());
     m_rulers->storeSettings();
     if (m_tipsWindow)
         m_tipsWindow->storeSettings();
     if (m_unitConverter)
         m_unitConverter->storeSettings();
-    m_prefs->SetPrefBoolean(u"PrefsExist"_s, true);
-    m_prefs->SetPrefString(u"AppVersion"_s, QCoreApplication::applicationVersion());
+    m_prefs->set(prefkeys::PrefsExist, true);
+    m_prefs->set(prefkeys::AppVersion, QCoreApplication::applicationVersion());
 }
 
 void App::saveSettingsDue()
@@ -304,10 +306,6 @@ void App::ReturnCursor()
 
 void App::SetUnitsMenu(const QString &units)
 {
-    static constexpr std::pair<QStringView, QStringView> items[] {
-        { u"pixels", MenuItem::UnitsPixels }, { u"inches", MenuItem::UnitsInches },
-        { u"picas", MenuItem::UnitsPicas }, { u"cm", MenuItem::UnitsCm }
-    };
-    for (const auto &[unit, item] : items)
-        m_menu->setChecked(item, unit == units);
+    for (const UnitRow &unit : unitTable)
+        m_menu->setChecked(unit.menuItem, unit.name == units);
 }

@@ -6,8 +6,8 @@
 #include "ruler/ruler_host.h"
 #include "ruler/ruler_pair.h"
 #include "tracking/tracking_host.h"
+#include "units/units.h"
 
-#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -112,9 +112,6 @@ public:
     // RulerHost
     EasyPrefs &prefs() override { return *m_prefs; }
     Menu &menu() override { return *m_menu; }
-    QColor rulerColor() const override { return RulerColor; }
-    QColor tickColor() const override { return TickColor; }
-    QColor darkTickColor() const override { return DarkTickColor; }
     double ppi() const override { return m_ppi; }
     bool showMousePosition() const override { return m_showMousePosition; }
     void setShowMousePosition(bool show) override { m_showMousePosition = show; }
@@ -129,8 +126,6 @@ public:
     void setPpi(double ppi) override { m_ppi = ppi; }
     void saveCursor() override;
     void restoreCursor() override;
-    QColor linkColor() const override { return { 0, 0, 153 }; }
-    QColor alinkColor() const override { return { 20, 20, 255 }; }
     void ShowURL(const QUrl &url) override;
 
     // TrackingHost
@@ -167,10 +162,6 @@ private:
     // Start-up's help window, shown once the rulers' activation has settled.
     void showTipsAfterRulers(int page);
 
-    const QColor RulerColor { 255, 255, 179 };
-    const QColor TickColor { 140, 140, 120 };
-    const QColor DarkTickColor { 50, 50, 10 };
-
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<EasyPrefs> m_prefs;
     std::unique_ptr<Menu> m_menu;
@@ -190,7 +181,7 @@ private:
     QPointer<QWidget> m_activeBeforeMeasure;
 
     bool m_showMousePosition = false;
-    double m_ppi = 72;
+    double m_ppi = units::defaultPpi;
     bool m_activated = true;
     bool KeyListening = true;
     bool LastCursor = false; // whether the cursor the help window saved was the cross-hair

@@ -17,14 +17,12 @@ namespace {
 struct ScreenOption
 {
     QStringView item;
-    QStringView preference;
+    PrefKey<bool> preference;
 };
 
-// Both are off by default: a ruler that covers every other window, or reads twice the
-// numbers the windows are placed in, is not what a first start should show.
 constexpr std::array<ScreenOption, 2> screenOptions { {
-    { MenuItem::OptionsRulersOnTop, u"RulersOnTop" },
-    { MenuItem::OptionsDevicePixels, u"DevicePixels" },
+    { MenuItem::OptionsRulersOnTop, prefkeys::RulersOnTop },
+    { MenuItem::OptionsDevicePixels, prefkeys::DevicePixels },
 } };
 
 } // namespace
@@ -32,7 +30,7 @@ constexpr std::array<ScreenOption, 2> screenOptions { {
 void App::restoreScreenOptions()
 {
     for (const ScreenOption &option : screenOptions)
-        m_menu->setChecked(option.item, m_prefs->GetPrefBoolean(option.preference, false));
+        m_menu->setChecked(option.item, m_prefs->get(option.preference));
 }
 
 void App::applyScreenOptions(Ruler &ruler) const
@@ -49,7 +47,7 @@ void App::toggleScreenOption(QStringView item)
         return;
     const bool on = !m_menu->isChecked(item);
     m_menu->setChecked(item, on);
-    m_prefs->SetPrefBoolean(option->preference, on);
+    m_prefs->set(option->preference, on);
     for (Ruler *ruler : m_rulers->existing()) {
         if (ruler)
             applyScreenOptions(*ruler);

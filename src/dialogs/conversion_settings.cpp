@@ -17,7 +17,7 @@ namespace {
 struct ChoiceRow
 {
     ConversionSettings::Choice choice;
-    QStringView name; // the radio button's name, also the stored value of "ppiRadio"
+    QStringView name; // the radio button's name, also the stored value of the choice
 };
 
 constexpr ChoiceRow choiceTable[] = {
@@ -26,8 +26,6 @@ constexpr ChoiceRow choiceTable[] = {
     { ConversionSettings::Choice::Calculate, u"ppiRadioCalculate" },
     { ConversionSettings::Choice::Screen, u"ppiRadioScreen" },
 };
-
-constexpr double defaultPpi = 72;
 
 } // namespace
 
@@ -57,11 +55,11 @@ QString ConversionSettings::choiceName(Choice choice)
 void ConversionSettings::open()
 {
     EasyPrefs &prefs = m_host.prefs();
-    m_customText = units::numberText(prefs.GetPrefDouble(u"customPPI"_s, 96));
-    setInchesText(units::numberText(prefs.GetPrefDouble(u"screenInches"_s, 17)));
+    m_customText = units::numberText(prefs.get(prefkeys::CustomPpi));
+    setInchesText(units::numberText(prefs.get(prefkeys::ScreenInches)));
     m_inchesTyped = false;
 
-    const QString saved = prefs.GetPrefString(u"ppiRadio"_s, choiceName(Choice::Default));
+    const QString saved = prefs.get(prefkeys::PpiChoice);
     Choice choice = Choice::Default;
     for (const ChoiceRow &row : choiceTable) {
         if (row.name == saved)
@@ -83,8 +81,8 @@ void ConversionSettings::storeSettings()
     if (m_inchesTyped && m_choice == Choice::Calculate)
         commitInches();
     EasyPrefs &prefs = m_host.prefs();
-    prefs.SetPrefDouble(u"customPPI"_s, units::readNumber(m_customText));
-    prefs.SetPrefDouble(u"screenInches"_s, units::readNumber(m_inchesText));
+    prefs.set(prefkeys::CustomPpi, units::readNumber(m_customText));
+    prefs.set(prefkeys::ScreenInches, units::readNumber(m_inchesText));
 }
 
 void ConversionSettings::choose(Choice choice)
@@ -92,7 +90,7 @@ void ConversionSettings::choose(Choice choice)
     if (choice == Choice::Screen && !reportedPpi())
         return;
     m_choice = choice;
-    m_host.prefs().SetPrefString(u"ppiRadio"_s, choiceName(choice));
+    m_host.prefs().set(prefkeys::PpiChoice, choiceName(choice));
     setPPI();
 }
 
@@ -138,7 +136,7 @@ double ConversionSettings::customValue() const
 
 void ConversionSettings::setPPI()
 {
-    double v = defaultPpi;
+    double v = units::defaultPpi;
     switch (m_choice) {
     case Choice::Default:
         break;
@@ -150,7 +148,7 @@ void ConversionSettings::setPPI()
         v = m_screenPpi;
         break;
     case Choice::Screen:
-        v = reportedPpi().value_or(defaultPpi);
+        v = reportedPpi().value_or(units::defaultPpi);
         break;
     }
     // The rulers divide by this value and step by it: only a usable one reaches them.
@@ -158,7 +156,7 @@ void ConversionSettings::setPPI()
     const double usable = units::usablePpi(v);
     m_refusedCustom = m_choice == Choice::Custom && usable != v ? std::optional(v) : std::nullopt;
     m_host.setPpi(usable);
-    m_host.prefs().SetPrefDouble(u"ppi"_s, m_host.ppi());
+    m_host.prefs().set(prefkeys::Ppi, m_host.ppi());
     m_host.RefreshRulers();
     Q_EMIT changed();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 class EasyPrefs;
 class Menu;
 class QKeyEvent;
@@ -42,10 +40,6 @@ public:
     virtual void saveCursor() = 0;
     virtual void restoreCursor() = 0;
     virtual void setCrossHairCursor(bool crossHair) = 0;
-
-    // Link texts, and a link text under the pointer.
-    virtual QColor linkColor() const = 0;
-    virtual QColor alinkColor() const = 0;
 
     // "Show": make visible, bring to the front and activate. "Hide" keeps the keyboard
     // focus with the application.

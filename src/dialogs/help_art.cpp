@@ -1,5 +1,6 @@
 #include "dialogs/help_art.h"
 
+#include "resources/palette.h"
 #include "ruler/scales/fonts.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor faceColour(255, 255, 179);
-const QColor tickColour(140, 140, 120);
+using resources::palette::face;
+using resources::palette::tick;
 
 // A dark panel that white text reads well on, with a small ruler across its top and a
 // screen with its diagonal at its foot: what the page is about, at a glance.
@@ -30,9 +31,9 @@ void drawConversionBackdrop(QPainter &painter, QSizeF size)
     painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 12, 12);
 
     const QRectF strip(18, 14, size.width() - 36, 22);
-    painter.setBrush(faceColour);
+    painter.setBrush(face);
     painter.drawRoundedRect(strip, 2, 2);
-    painter.setPen(QPen(tickColour, 1));
+    painter.setPen(QPen(tick, 1));
     for (int i = 0; strip.left() + 4 + i * 6 < strip.right() - 2; ++i) {
         const qreal x = strip.left() + 4.5 + i * 6;
         const qreal length = i % 8 == 0 ? 12 : i % 4 == 0 ? 8 : 4;
@@ -49,7 +50,7 @@ void drawConversionBackdrop(QPainter &painter, QSizeF size)
     painter.drawLine(QPointF(screen.center().x() - 10, screen.bottom() + 6),
         QPointF(screen.center().x() + 10, screen.bottom() + 6));
     const QRectF glass = screen.adjusted(6, 6, -6, -6);
-    painter.setPen(QPen(faceColour, 1.5));
+    painter.setPen(QPen(face, 1.5));
     painter.drawLine(glass.bottomLeft(), glass.topRight());
     const QPointF along = (glass.topRight() - glass.bottomLeft())
         / QLineF(glass.bottomLeft(), glass.topRight()).length();

@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_host.h"
 #include "resources/cursors.h"
+#include "resources/palette.h"
 
 #include <QMouseEvent>
 
@@ -18,7 +19,8 @@ LinkLabel::LinkLabel(DialogHost &host, const QUrl &address, QWidget *parent)
 void LinkLabel::showHover(bool hover)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, hover ? m_host.alinkColor() : m_host.linkColor());
+    colours.setColor(
+        QPalette::WindowText, hover ? resources::palette::activeLink : resources::palette::link);
     setPalette(colours);
     QFont face = font();
     face.setUnderline(hover);

@@ -6,6 +6,7 @@
 #include "prefs/easy_prefs.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
+#include "units/units.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -24,10 +25,7 @@ public:
     EasyPrefs &prefs() override { return m_prefs; }
     Menu &menu() override { return m_menu; }
     Platform &platform() override { return m_platform; }
-    QColor rulerColor() const override { return { 255, 255, 179 }; }
-    QColor tickColor() const override { return { 140, 140, 120 }; }
-    QColor darkTickColor() const override { return { 50, 50, 10 }; }
-    double ppi() const override { return 72; }
+    double ppi() const override { return units::defaultPpi; }
     bool showMousePosition() const override { return true; }
     void setShowMousePosition(bool) override { }
     bool resizing() const override { return false; }

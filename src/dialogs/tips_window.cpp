@@ -68,7 +68,7 @@ TipsWindow::~TipsWindow() = default;
 
 void TipsWindow::Open()
 {
-    setGeometry(savedPlace(m_host.prefs(), u"TipsWindow"_s, windowSize));
+    setGeometry(savedPlace(m_host.prefs(), prefkeys::TipsWindow, windowSize));
 }
 
 void TipsWindow::returnToFirstPlace()
@@ -78,7 +78,7 @@ void TipsWindow::returnToFirstPlace()
 
 void TipsWindow::storeSettings()
 {
-    m_host.prefs().SetPrefRect(u"TipsWindow"_s, geometry());
+    m_host.prefs().set(prefkeys::TipsWindow, geometry());
     m_conversion.storeSettings();
 }
 

@@ -9,6 +9,7 @@
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/scales/fonts.h"
+#include "ruler/unit_table.h"
 #include "units/units.h"
 
 #include <QCloseEvent>
@@ -24,8 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr auto boundsKey = "UnitConverter";
-
 // The places as designed; a result wider than its field widens it, and the controls to its
 // right move over with the window's right edge.
 constexpr QRect resultPlace { 206, 15, 60, 20 };
@@ -37,8 +36,8 @@ QComboBox *unitMenu(const PageLayout &layout, const QString &name, const QRect &
 {
     auto *menu = new QComboBox;
     menu->setObjectName(name);
-    for (QLatin1StringView unit : { units::Pixels, units::Inches, units::Picas, units::Cm })
-        menu->addItem(unit);
+    for (const UnitRow &unit : unitTable)
+        menu->addItem(unit.name);
     layout.place(menu, place);
     return menu;
 }
@@ -99,7 +98,7 @@ UnitConverter::~UnitConverter() = default;
 
 void UnitConverter::Open()
 {
-    setGeometry(savedPlace(m_host.prefs(), boundsKey, windowSize));
+    setGeometry(savedPlace(m_host.prefs(), prefkeys::UnitConverter, windowSize));
 }
 
 void UnitConverter::returnToFirstPlace()
@@ -109,7 +108,7 @@ void UnitConverter::returnToFirstPlace()
 
 void UnitConverter::storeSettings()
 {
-    m_host.prefs().SetPrefRect(boundsKey, geometry());
+    m_host.prefs().set(prefkeys::UnitConverter, geometry());
 }
 
 void UnitConverter::DoConvert()

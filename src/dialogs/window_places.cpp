@@ -16,9 +16,9 @@ QRect firstPlace(QSize size)
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, primary->geometry());
 }
 
-QRect savedPlace(const EasyPrefs &prefs, QAnyStringView name, QSize size)
+QRect savedPlace(const EasyPrefs &prefs, BoundsKey key, QSize size)
 {
-    const QRect saved = prefs.GetPrefRect(name, firstPlace(size));
+    const QRect saved = prefs.get(key, firstPlace(size));
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append(screen->geometry());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "prefs/pref_keys.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -24,7 +26,7 @@ struct Edges
     bool operator==(const Edges &) const = default;
 };
 
-inline constexpr int defaultTolerance = 30;
+inline constexpr int defaultTolerance = prefkeys::EdgeTolerance.fallback;
 inline constexpr int maxTolerance = 255;
 
 // Walks from start left, right, up and down until a pixel's colour differs from the start

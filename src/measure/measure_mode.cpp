@@ -17,8 +17,7 @@ MeasureMode::MeasureMode(MeasureHost &host, std::unique_ptr<ScreenCapture> captu
     : QObject(parent)
     , m_host(host)
     , m_capture(capture ? std::move(capture) : ScreenCapture::create())
-    , m_tolerance(std::clamp(
-          host.prefs().GetPrefNumber(tolerancePreference, defaultTolerance), 0, maxTolerance))
+    , m_tolerance(std::clamp(host.prefs().get(prefkeys::EdgeTolerance), 0, maxTolerance))
 {
     m_repaintWait.setSingleShot(true);
     m_repaintWait.setInterval(repaintMs);
@@ -114,7 +113,7 @@ void MeasureMode::stepTolerance(int steps)
     if (tolerance == m_tolerance)
         return;
     m_tolerance = tolerance;
-    m_host.prefs().SetPrefNumber(tolerancePreference, tolerance);
+    m_host.prefs().set(prefkeys::EdgeTolerance, tolerance);
     refreshOverlays();
 }
 

@@ -28,8 +28,7 @@ class MeasureMode final : public QObject
     Q_OBJECT
 
 public:
-    // Stored as the edge tolerance preference.
-    static constexpr auto tolerancePreference = "EdgeTolerance";
+    // A wheel step's change of the edge tolerance.
     static constexpr int toleranceStep = 5;
     // How long the programs under our hidden windows get to repaint before the capture.
     static constexpr int repaintMs = 25;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units/units.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,7 +13,7 @@ namespace measure {
 struct MeasureUnits
 {
     QString units;
-    double ppi = 72;
+    double ppi = units::defaultPpi;
     double pixelRatio = 1; // device pixels per logical pixel of the measured screen
     bool countDevicePixels = false; // the pixel unit counts device pixels
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prefs/pref_file.h"
+#include "prefs/pref_keys.h"
 
 #include <QAnyStringView>
 #include <QObject>
@@ -50,6 +51,24 @@ public:
     void SetPrefRect(QAnyStringView name, std::optional<QRect> rect);
     // Removes every entry called name.
     void DeletePref(QAnyStringView name);
+
+    // The same through the keys of pref_keys.h, each with its own type and fallback.
+    bool get(const PrefKey<bool> &key) const { return GetPrefBoolean(key.name, key.fallback); }
+    int get(const PrefKey<int> &key) const { return GetPrefNumber(key.name, key.fallback); }
+    double get(const PrefKey<double> &key) const { return GetPrefDouble(key.name, key.fallback); }
+    QString get(const PrefKey<QAnyStringView> &key) const
+    {
+        return GetPrefString(key.name, key.fallback.toString());
+    }
+    QRect get(BoundsKey key, QRect fallback) const { return GetPrefRect(key.name, fallback); }
+    void set(const PrefKey<bool> &key, bool value) { SetPrefBoolean(key.name, value); }
+    void set(const PrefKey<int> &key, int value) { SetPrefNumber(key.name, value); }
+    void set(const PrefKey<double> &key, double value) { SetPrefDouble(key.name, value); }
+    void set(const PrefKey<QAnyStringView> &key, const QString &value)
+    {
+        SetPrefString(key.name, value);
+    }
+    void set(BoundsKey key, std::optional<QRect> rect) { SetPrefRect(key.name, rect); }
 
     // Replaces the file with the whole list, creating its folder when needed. The old file
     // stays whole until the new one is complete on disk. A failure prints one line naming

@@ -1,5 +1,7 @@
 #include "ruler/readout_box.h"
 
+#include "resources/palette.h"
+
 #include <QPainter>
 
 ReadoutBox::ReadoutBox(QWidget *parent)
@@ -11,7 +13,7 @@ ReadoutBox::ReadoutBox(QWidget *parent)
 void ReadoutBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xFF, 0xFF, 0xB2));
-    painter.setPen(QColor(0xB2, 0xB2, 0x8E));
+    painter.fillRect(rect(), resources::palette::readoutFace);
+    painter.setPen(resources::palette::border);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
 #include "resources/cursors.h"
+#include "resources/palette.h"
 #include "ruler/picture_control.h"
 #include "ruler/readout_box.h"
 #include "ruler/readout_text.h"
@@ -12,7 +13,6 @@
 #include "ruler/scales/fonts.h"
 #include "ruler/screen_placement.h"
 #include "ruler/tick_line.h"
-#include "units/units.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -27,16 +27,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor designFaceColor(0xFF, 0xFF, 0xB2);
-const QColor labelColor(0x4C, 0x4C, 0x33);
-const QColor tickLineColor(0x7F, 0x7F, 0x66);
-
 // The unit label and the read-out's number share their font and colour.
 QWidget *asText(QWidget *control)
 {
     control->setFont(systemFont(9));
     QPalette text = control->palette();
-    text.setColor(QPalette::WindowText, labelColor);
+    text.setColor(QPalette::WindowText, resources::palette::text);
     control->setPalette(text);
     return control;
 }
@@ -61,8 +57,8 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     , m_design(rulerDesign(orientation))
     , m_host(host)
 {
-    setWindowTitle(m_design.title.toString());
-    setObjectName(m_design.title.toString());
+    setWindowTitle(m_design.title());
+    setObjectName(m_design.title());
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // Becoming visible is not coming forward: only "Show" activates a ruler, so start-up
     // and Tab do not start activation hand-overs of their own.
@@ -74,7 +70,7 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     resize(m_design.designSize);
     setAutoFillBackground(true);
     QPalette face = palette();
-    face.setColor(QPalette::Window, designFaceColor);
+    face.setColor(QPalette::Window, resources::palette::face);
     setPalette(face);
     setFont(systemFont(9));
 
@@ -106,7 +102,7 @@ void Ruler::createControls()
         } else if (name == "mouseRect"_L1) {
             control = new ReadoutBox(parent);
         } else if (name == "mouseTick"_L1) {
-            control = new TickLine(tickLineColor, parent);
+            control = new TickLine(resources::palette::tickLine, parent);
         } else {
             control = new PictureControl(parent);
         }
@@ -154,15 +150,12 @@ void Ruler::layoutControls()
 void Ruler::open()
 {
     EasyPrefs &prefs = m_host.prefs();
-    SetAlpha(prefs.GetPrefNumber(m_design.alphaKey, 90));
+    SetAlpha(prefs.get(m_design.alphaKey));
     // A saved place that no screen shows any more would leave a ruler nobody can reach.
-    QRect bounds = prefs.GetPrefRect(m_design.title, firstPlace());
+    QRect bounds = prefs.get(m_design.bounds, firstPlace());
     bounds.setSize(bounds.size().boundedTo(maximumSize()).expandedTo(minimumSize()));
     setGeometry(placeOnScreens(bounds, screenAreas()));
-    CheckUnits(prefs.GetPrefString(m_design.unitsKey, ::units::Pixels));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, m_host.rulerColor());
-    setPalette(face);
+    CheckUnits(prefs.get(m_design.unitsKey));
     setMenuText(m_design.hideText);
     setCursor(resources::cursor(u"CursorHand"));
 }
@@ -189,9 +182,9 @@ void Ruler::keepOnScreens()
 void Ruler::storeSettings()
 {
     EasyPrefs &prefs = m_host.prefs();
-    prefs.SetPrefNumber(m_design.alphaKey, m_alpha);
-    prefs.SetPrefBoolean(m_design.visibleKey, isVisible());
-    prefs.SetPrefRect(m_design.title, geometry());
+    prefs.set(m_design.alphaKey, m_alpha);
+    prefs.set(m_design.visibleKey, isVisible());
+    prefs.set(m_design.bounds, geometry());
 }
 
 void Ruler::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 
 #include "menu/menu.h"
 #include "ruler/ruler_host.h"
+#include "ruler/unit_table.h"
 
 #include <QKeyEvent>
 
@@ -37,10 +38,8 @@ bool Ruler::handleMenu(QStringView item)
         Q_EMIT alignRequested();
         return false;
     }
-    static constexpr std::array<QStringView, 4> unitItems { MenuItem::UnitsPixels,
-        MenuItem::UnitsInches, MenuItem::UnitsPicas, MenuItem::UnitsCm };
-    for (std::size_t i = 0; i < unitItems.size(); ++i) {
-        if (item == unitItems[i]) {
+    for (std::size_t i = 0; i < unitTable.size(); ++i) {
+        if (item == unitTable[i].menuItem) {
             use(int(i));
             return false;
         }

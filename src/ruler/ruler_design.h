@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prefs/pref_keys.h"
 #include "ruler/scales/orientation.h"
 
 #include <QList>
@@ -22,14 +23,16 @@ struct ControlPlace
 struct RulerDesign
 {
     Orientation orientation;
-    QStringView title; // also the key of the saved bounds
+    // The ruler's identity: its saved bounds' key is also its window title and object name,
+    // and what "frontmost" names it by.
+    BoundsKey bounds;
     QSize designSize;
     QSize minimumSize;
     QSize maximumSize;
     QPoint defaultPosition;
-    QStringView alphaKey;
-    QStringView unitsKey;
-    QStringView visibleKey;
+    PrefKey<int> alphaKey;
+    PrefKey<QAnyStringView> unitsKey;
+    PrefKey<bool> visibleKey;
     QStringView menuItem;
     const char *hideText;
     const char *bringForwardText;
@@ -40,6 +43,7 @@ struct RulerDesign
     const char *cmLabel; // "Centimeters" does not fit the narrow vertical ruler
     QList<ControlPlace> controls; // in creation order: later ones lie above earlier ones
 
+    QString title() const { return bounds.name.toString(); }
     int lengthOf(QSize size) const
     {
         return orientation == Orientation::Horizontal ? size.width() : size.height();

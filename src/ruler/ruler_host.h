@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 class EasyPrefs;
@@ -21,9 +20,6 @@ public:
     virtual Menu &menu() = 0;
     // Where the pointer and the windows are, in device pixels.
     virtual Platform &platform() = 0;
-    virtual QColor rulerColor() const = 0;
-    virtual QColor tickColor() const = 0;
-    virtual QColor darkTickColor() const = 0;
     virtual double ppi() const = 0;
 
     // True while the pointer is neither over a ruler nor in the menu-bar band.

@@ -4,41 +4,16 @@
 #include "ruler/ruler.h"
 
 #include "prefs/easy_prefs.h"
+#include "resources/palette.h"
 #include "ruler/picture_control.h"
 #include "ruler/ruler_host.h"
 #include "ruler/scales/fonts.h"
 #include "ruler/scales/scale_geometry.h"
 #include "ruler/scales/scale_picture.h"
-#include "units/units.h"
+#include "ruler/unit_table.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-
-namespace {
-
-struct UnitRow
-{
-    QLatin1StringView name;
-    const char *label; // the vertical ruler has its own, shorter word for centimetres
-};
-
-const std::array<UnitRow, 4> unitTable { {
-    { units::Pixels, QT_TRANSLATE_NOOP("Ruler", "Pixels") },
-    { units::Inches, QT_TRANSLATE_NOOP("Ruler", "Inches") },
-    { units::Picas, QT_TRANSLATE_NOOP("Ruler", "Picas") },
-    { units::Cm, nullptr },
-} };
-
-int unitIndex(QStringView name)
-{
-    for (std::size_t i = 0; i < unitTable.size(); ++i) {
-        if (name == unitTable[i].name)
-            return int(i);
-    }
-    return -1;
-}
-
-} // namespace
 
 void Ruler::UsePixels()
 {
@@ -78,8 +53,8 @@ QImage Ruler::scalePicture(const QString &unit) const
 bool Ruler::buildPicture(int index)
 {
     const ControlPlace &canvas = m_design.controls.front();
-    const ScaleColors colors { palette().color(QPalette::Window), m_host.tickColor(),
-        m_host.darkTickColor() };
+    const ScaleColors colors { palette().color(QPalette::Window), resources::palette::tick,
+        resources::palette::darkTick };
     QImage picture = ::scalePicture(unitTable[std::size_t(index)].name, m_design.orientation,
         m_design.pictureSize(canvas.design.size()), m_host.ppi(), colors, devicePixelRatioF(), 1.0,
         m_devicePixels ? PixelCount::Device : PixelCount::Logical);
@@ -101,7 +76,7 @@ void Ruler::use(int index)
         showPicture();
         showUnitLabel(tr(unit.label ? unit.label : m_design.cmLabel));
         m_host.SetUnitsMenu(m_units);
-        m_host.prefs().SetPrefString(m_design.unitsKey, m_units);
+        m_host.prefs().set(m_design.unitsKey, m_units);
         update();
     }
     Q_EMIT unitsChosen();

@@ -9,7 +9,6 @@ namespace units {
 
 namespace {
 
-constexpr double defaultPpi = 72;
 constexpr double pointsPerInch = 72;
 constexpr double pointsPerPica = 12;
 constexpr double cmPerInch = 2.54;

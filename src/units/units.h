@@ -10,6 +10,9 @@
 // any state.
 namespace units {
 
+// What every conversion uses until the user chooses otherwise.
+inline constexpr double defaultPpi = 72;
+
 // The unit names, as stored in the preferences and passed to Convert.
 inline constexpr QLatin1StringView Pixels { "pixels" };
 inline constexpr QLatin1StringView Inches { "inches" };

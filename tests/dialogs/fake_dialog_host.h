@@ -48,8 +48,6 @@ public:
         crossHair = savedCrossHair;
     }
     void setCrossHairCursor(bool on) override { crossHair = on; }
-    QColor linkColor() const override { return { 0, 0, 153 }; }
-    QColor alinkColor() const override { return { 20, 20, 255 }; }
     void showWindow(QWidget &window) override
     {
         window.show();

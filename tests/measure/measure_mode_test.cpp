@@ -231,7 +231,7 @@ TEST_F(MeasureModeTest, TheWheelStepsTheToleranceAndStoresIt)
     };
     wheel(120, 2);
     EXPECT_EQ(m_mode->tolerance(), 40);
-    EXPECT_EQ(m_host.prefs().GetPrefNumber(MeasureMode::tolerancePreference, -1), 40);
+    EXPECT_EQ(m_host.prefs().GetPrefNumber(prefkeys::EdgeTolerance.name, -1), 40);
     wheel(-120, 20);
     EXPECT_EQ(m_mode->tolerance(), 0);
     wheel(120, 60);
@@ -241,7 +241,7 @@ TEST_F(MeasureModeTest, TheWheelStepsTheToleranceAndStoresIt)
     EXPECT_TRUE(label->property("text").toString().contains(u"255"_s));
 
     // A new mode starts from the stored tolerance.
-    m_host.prefs().SetPrefNumber(MeasureMode::tolerancePreference, 65);
+    m_host.prefs().SetPrefNumber(prefkeys::EdgeTolerance.name, 65);
     MeasureMode next(m_host, std::make_unique<PictureCapture>(QImage(), false));
     EXPECT_EQ(next.tolerance(), 65);
 }

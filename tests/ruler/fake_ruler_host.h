@@ -34,9 +34,6 @@ public:
     EasyPrefs &prefs() override { return m_prefs; }
     Menu &menu() override { return m_menu; }
     Platform &platform() override { return m_platform; }
-    QColor rulerColor() const override { return { 255, 255, 179 }; }
-    QColor tickColor() const override { return { 140, 140, 120 }; }
-    QColor darkTickColor() const override { return { 50, 50, 10 }; }
     double ppi() const override { return ppiValue; }
     bool showMousePosition() const override { return showMouse; }
     void setShowMousePosition(bool show) override { showMouse = show; }

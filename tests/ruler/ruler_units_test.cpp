@@ -1,5 +1,6 @@
 #include "fake_ruler_host.h"
 
+#include "resources/palette.h"
 #include "ruler/picture_control.h"
 
 #include <QLabel>
@@ -70,8 +71,8 @@ TEST_F(RulerUnits, TheVerticalUnitLabelStaysClearOfTheTicks)
 {
     Ruler &ruler = *host.v;
     const QRect labelPlace = ruler.findChild<QLabel *>(u"UnitLabel"_s)->geometry();
-    const QColor face = host.rulerColor();
-    const QColor tick = host.tickColor();
+    const QColor face = resources::palette::face;
+    const QColor tick = resources::palette::tick;
     for (const auto &[use, word] :
         { std::pair { &Ruler::UsePixels, "Pixels" }, std::pair { &Ruler::UseInches, "Inches" },
             std::pair { &Ruler::UsePicas, "Picas" }, std::pair { &Ruler::UseCm, "Cm" } }) {

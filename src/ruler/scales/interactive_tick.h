@@ -3,6 +3,7 @@
 #include "platform/device_pixels.h"
 #include "ruler/scales/orientation.h"
 #include "ruler/scales/pointer_reading.h"
+#include "units/units.h"
 
 #include <QRect>
 #include <QString>
@@ -18,7 +19,7 @@ struct TickInputs
     int length = 0; // the window's extent along that axis
     int deviceLength = 0; // the same in device pixels, as the window system has it
     QString units;
-    double ppi = 72;
+    double ppi = units::defaultPpi;
     bool devicePixels = false; // the pixel unit counts device pixels
     QRect unitLabel;
     QRect lockCanvas;
