@@ -28,6 +28,15 @@ void PictureControl::setImage(const QImage &image, Qt::Corner corner)
     update();
 }
 
+void PictureControl::setCover(const QRect &area, const QColor &colour)
+{
+    if (area == m_cover && colour == m_coverColour)
+        return;
+    m_cover = area;
+    m_coverColour = colour;
+    update();
+}
+
 void PictureControl::paintEvent(QPaintEvent *event)
 {
     const QImage shown
@@ -39,6 +48,8 @@ void PictureControl::paintEvent(QPaintEvent *event)
     const QSizeF size = shown.deviceIndependentSize();
     const bool right = m_corner == Qt::TopRightCorner || m_corner == Qt::BottomRightCorner;
     const bool bottom = m_corner == Qt::BottomLeftCorner || m_corner == Qt::BottomRightCorner;
-    painter.drawImage(
-        QPointF(right ? width() - size.width() : 0, bottom ? height() - size.height() : 0), shown);
+    const QPointF corner(right ? width() - size.width() : 0, bottom ? height() - size.height() : 0);
+    painter.drawImage(corner, shown);
+    if (!m_cover.isEmpty())
+        painter.fillRect(QRectF(m_cover).translated(corner), m_coverColour);
 }

@@ -20,6 +20,8 @@ public:
     // fall inside device pixels, and the image would lose a row or column at the far edge.
     void setImage(const QImage &image, Qt::Corner corner = Qt::TopLeftCorner);
     QImage image() const { return m_image; }
+    // Paints that part of the image, in its logical coordinates, over in one colour.
+    void setCover(const QRect &area, const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -28,4 +30,6 @@ private:
     QString m_name;
     QImage m_image;
     Qt::Corner m_corner = Qt::TopLeftCorner;
+    QRect m_cover;
+    QColor m_coverColour;
 };

@@ -203,6 +203,7 @@ void Ruler::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutControls();
+    coverCutNumber();
 }
 
 void Ruler::showEvent(QShowEvent *event)

@@ -143,6 +143,8 @@ private:
     // shown ruler, else once it is shown or painted.
     void showPicture();
     void putPictureOnCanvas();
+    // A number the window's far end would cut is not shown at all.
+    void coverCutNumber();
     enum class StalePictures { Physical, Pixel, All };
     // Forgets those pictures; a visible ruler rebuilds the one it shows at once, a hidden
     // one when it is shown again.
@@ -160,6 +162,7 @@ private:
     QString m_units;
     bool m_pictureDue = false; // the canvas waits for the ruler to be shown
     std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu
+    std::array<QList<std::pair<int, int>>, 4> m_numberSpans; // where each picture's numbers lie
     int m_picturesBuilt = 0;
     bool m_devicePixels = false;
 

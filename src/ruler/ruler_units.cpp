@@ -57,7 +57,8 @@ bool Ruler::buildPicture(int index)
         resources::palette::darkTick };
     QImage picture = ::scalePicture(unitTable[std::size_t(index)].name, m_design.orientation,
         m_design.pictureSize(canvas.design.size()), m_host.ppi(), colors, devicePixelRatioF(), 1.0,
-        m_devicePixels ? PixelCount::Device : PixelCount::Logical);
+        m_devicePixels ? PixelCount::Device : PixelCount::Logical,
+        &m_numberSpans[std::size_t(index)]);
     if (picture.isNull())
         return false;
     m_pictures[std::size_t(index)] = picture;
@@ -137,4 +138,25 @@ void Ruler::putPictureOnCanvas()
     // The marks grow from the scale edge: it must lie on the window's edge.
     m_ticksCanvas->setImage(m_pictures[std::size_t(index)],
         orientation() == Orientation::Horizontal ? Qt::BottomLeftCorner : Qt::TopRightCorner);
+    coverCutNumber();
+}
+
+void Ruler::coverCutNumber()
+{
+    const int index = unitIndex(m_units);
+    const QImage picture = index < 0 ? QImage() : m_pictures[std::size_t(index)];
+    QRect cover;
+    if (!picture.isNull()) {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        const int band = m_design.lengthOf(size.transposed()) - LongestMark - 1;
+        for (const auto &[start, end] : m_numberSpans[std::size_t(index)]) {
+            if (end > length()) {
+                cover = orientation() == Orientation::Horizontal
+                    ? QRect(start, 0, size.width() - start, band)
+                    : QRect(0, start, band, size.height() - start);
+                break;
+            }
+        }
+    }
+    m_ticksCanvas->setCover(cover, palette().color(QPalette::Window));
 }

@@ -96,6 +96,35 @@ TEST_F(RulerUnits, TheVerticalUnitLabelStaysClearOfTheTicks)
     }
 }
 
+// The number at the window's far end is shown whole or not at all: at 599 pixels the 600
+// centred on the last column would be cut in half, at 620 it fits.
+TEST_F(RulerUnits, TheLastNumberIsWholeOrAbsent)
+{
+    Ruler &ruler = *host.h;
+    ruler.UsePixels();
+    const auto darkColumns = [&](int from, int to) {
+        const QImage shot = ruler.grab().toImage();
+        int dark = 0;
+        // Below the lock and resize controls, above the marks.
+        for (int y = 17; y < ruler.height() - 8; ++y) {
+            for (int x = from; x < std::min(to, shot.width()); ++x)
+                dark += qGray(shot.pixel(x, y)) < 110 ? 1 : 0; // the dark numbers' ink
+        }
+        return dark;
+    };
+    ASSERT_EQ(ruler.width(), 599);
+    EXPECT_EQ(darkColumns(585, 599), 0);
+    EXPECT_GT(darkColumns(485, 515), 0); // the 500 before it stays
+    for (const int length : { 620, 599 }) {
+        ruler.resize(length, ruler.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ruler.width() == length; }));
+        if (length == 620)
+            EXPECT_GT(darkColumns(585, 620), 0);
+        else
+            EXPECT_EQ(darkColumns(585, 599), 0);
+    }
+}
+
 TEST_F(RulerUnits, EachPictureIsBuiltOnceAndReused)
 {
     const int atOpen = host.h->picturesBuilt();

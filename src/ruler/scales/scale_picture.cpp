@@ -84,7 +84,7 @@ constexpr int NumberGap = 3;
 // The numbers at positions given in pixels of which `pixelsPerLogical` make a logical
 // pixel, as many as stand apart.
 void drawNumbers(QImage &picture, const ScaleFrame &frame, const ScaleGeometry &geometry,
-    const ScaleColors &colors, double pixelsPerLogical)
+    const ScaleColors &colors, double pixelsPerLogical, QList<std::pair<int, int>> *spans)
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -109,6 +109,11 @@ void drawNumbers(QImage &picture, const ScaleFrame &frame, const ScaleGeometry &
             break;
         painter.setPen(number.dark ? colors.darkTick : colors.tick);
         painter.drawText(origin, number.text);
+        if (spans) {
+            spans->append(frame.horizontal()
+                    ? std::pair { origin.x(), origin.x() + width }
+                    : std::pair { origin.y() - metrics.ascent(), origin.y() });
+        }
     }
 }
 
@@ -128,7 +133,8 @@ void drawMarks(QImage &picture, const ScaleFrame &frame, const QList<ScaleMark> 
 } // namespace
 
 QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, double ppi,
-    const ScaleColors &colors, qreal devicePixelRatio, double drawScale, PixelCount pixels)
+    const ScaleColors &colors, qreal devicePixelRatio, double drawScale, PixelCount pixels,
+    QList<std::pair<int, int>> *numberSpans)
 {
     const QSize deviceSize = deviceSizeOf(logicalSize, devicePixelRatio);
     if (deviceSize.isEmpty())
@@ -148,7 +154,10 @@ QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, doubl
     // No number overlaps a mark, so drawing all numbers before all marks looks the same as
     // drawing each number just before its mark, and lets the marks go out in one call.
     picture.setDevicePixelRatio(devicePixelRatio);
-    drawNumbers(picture, logicalFrame, geometry, colors, onDevicePixels ? devicePixelRatio : 1.0);
+    if (numberSpans)
+        numberSpans->clear();
+    drawNumbers(picture, logicalFrame, geometry, colors, onDevicePixels ? devicePixelRatio : 1.0,
+        numberSpans);
     // Marks are drawn on the device pixels themselves. Scaled by Qt, a logical mark would go
     // wherever its product with the ratio rounds, at 1.25 not always into its own logical
     // pixel; a device-pixel mark scaled down and up again would land one early where the

@@ -5,7 +5,10 @@
 #include <QAnyStringView>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QSize>
+
+#include <utility>
 
 struct ScaleColors
 {
@@ -24,6 +27,8 @@ enum class PixelCount { Logical, Device };
 // right edge (vertical). A null image when the picture cannot be created; the caller then
 // keeps the scale it had. A pixel scale that counts device pixels has its marks on the device
 // pixels they count, its mark lengths and numbers at the logical sizes of the other scales.
+// `numberSpans`, where given, receives where each number written lies along the scale, in
+// logical pixels, start and end.
 QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, double ppi,
     const ScaleColors &colors, qreal devicePixelRatio, double drawScale = 1.0,
-    PixelCount pixels = PixelCount::Logical);
+    PixelCount pixels = PixelCount::Logical, QList<std::pair<int, int>> *numberSpans = nullptr);
