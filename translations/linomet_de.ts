@@ -46,12 +46,17 @@ Mit 0 wird die Transparenz 100 %.</translation>
         <translation>Beide Lineale und die Fenster von Linomet dorthin zurücksetzen, wo ein erster Start sie zeigt, auch im laufenden Linomet.</translation>
     </message>
     <message>
+        <location line="+4" />
+        <source>Turn measure mode on, or off when it is on, also in the Linomet that is running.</source>
+        <translation>Den Messmodus einschalten, oder ausschalten, wenn er an ist, auch im laufenden Linomet.</translation>
+    </message>
+    <message>
         <location line="+6" />
         <source>Two rulers on the screen, to measure anything you see in pixels, inches, picas or centimetres.</source>
         <translation>Zwei Lineale auf dem Bildschirm, um alles, was Sie sehen, in Pixeln, Zoll, Picas oder Zentimetern zu messen.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+24" />
         <source>Linomet opens no files: %1</source>
         <translation>Linomet öffnet keine Dateien: %1</translation>
     </message>
