@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One interface target carries the language standard, the warnings and Qt's strictness
 # defines; every library, program, test and benchmark links it.
 add_library(linomet_options INTERFACE)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the DEB package in a build folder, installs it with apt (which pulls in what it
 # depends on, as on a clean system), starts Linomet from its menu entry on a private Xvfb
 # and checks that both rulers appear, then removes the package again unless --keep is given.

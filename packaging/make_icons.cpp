@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon, drawn in code like every picture of the program, as the files
 // a desktop looks for: <folder>/scalable/apps/linomet.svg and <folder>/<n>x<n>/apps/linomet.png.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory of linomet against the floor program (bench/startup), 21 runs
 # each, interleaved, on a private Xvfb without and with openbox. Builds in $BUILD_DIR
 # (default: build). Extra arguments go to startup_bench, e.g. --runs=41.

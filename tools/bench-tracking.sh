@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the tracking costs: one tick against the fake platform and against Xvfb (without
 # and with openbox), how late the tick follows the pointer and what a burst of motion
 # draws, then the CPU and wake-ups of linomet next to the polling floor program over

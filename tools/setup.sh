@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of tools/debian-packages.txt that are missing.
 # Safe to run again: it does nothing when everything is there.
 set -euo pipefail

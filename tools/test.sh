@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Linomet (installing what it needs) and runs the whole test suite.
 # Extra arguments go to the CMake configure step, e.g. -DLINOMET_SANITIZE=ON.
 set -euo pipefail

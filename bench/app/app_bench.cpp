@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's own cost, on Qt's offscreen platform with a fake window system, so that
 // no X round trip is counted: switching the unit of both (grouped) rulers once every
 // picture is built, and one tick of the polling timer with both rulers showing their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's cost on Qt's offscreen platform with a fake window system, so that no X
 // round trip is counted. "Open" is what a user waits for: the window created if needed,
 // shown on a page, that page built if it is new, laid out and painted once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one motion event of a drag costs the application: the rulers on a private Xvfb with
 // the X11 platform, the horizontal ruler pressed on its scale and the pointer moving a
 // pixel at a time, the vertical ruler grouped with it or not. Run with

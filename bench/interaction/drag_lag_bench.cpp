@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far a dragged ruler is behind the pointer: the real program on a private Xvfb, the
 // horizontal ruler grouped with the vertical one, dragged through 200 motion events 5 ms
 // apart (xdotool). Run with --window-manager=openbox to measure under openbox.

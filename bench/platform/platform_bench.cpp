@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the polling timer pays per tick for the platform's answers, on a private Xvfb.
 // Run with --window-manager=openbox to measure under openbox.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does to show two frameless windows of the rulers' sizes and
 // places, each with a line of text: the floor that linomet's start-up, memory and polling
 // figures are compared with. The windows carry the rulers' titles so that the same driver

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of linomet against the floor program on a private Xvfb: from the moment the
 // process is started to the moment both ruler windows are viewable ("mapped"), to the
 // moment the screen shows both windows' face colour ("drawn"), and the memory a second

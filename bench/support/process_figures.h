@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What /proc says about a running process: its memory and the CPU time of its threads.

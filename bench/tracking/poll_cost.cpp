@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the polling costs a whole machine, outside ctest: linomet and the floor program
 // (bench/startup, with --poll: the same 50 ms queries for keyboard, focus and pointer)
 // side by side, each on an Xvfb of its own, for windows of a minute; the CPU of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the polling timer as the program runs it: the application with the X11
 // platform on a private Xvfb, both rulers visible and showing their interactive tick.
 // Run with --window-manager=openbox to measure under openbox.

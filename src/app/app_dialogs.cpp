@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's side of the help window: creating it, the commands that open it on a
 // page, and what it asks of the application.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's own menu commands: those that do not belong to the front window.
 
 #include "app/app.h"

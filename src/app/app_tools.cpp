@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's side of the length and transparency dialogs and the unit converter:
 // one instance of each, created on first use and again after a close.
 

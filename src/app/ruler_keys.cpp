@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-key commands typed to a ruler, or to the help window on behalf of the front
 // ruler.
 

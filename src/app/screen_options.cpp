@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options that fit the rulers to the desktop they run on: staying above other programs'
 // windows, and a pixel unit that counts the screen's device pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon, where the desktop has a tray: the whole menu from any program, so rulers
 // hidden with Tab or H come back without first finding one of our windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "About Linomet": version, author, links, credits.
 
 #include "dialogs/about_links.h"

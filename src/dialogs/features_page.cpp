@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ruler Features": a real ruler with texts around it, each joined to the part it names.
 
 #include "dialogs/help_pages.h"

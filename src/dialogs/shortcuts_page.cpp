@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Keyboard Shortcuts": two pairs of columns, keys on the left of what they do.
 
 #include "dialogs/help_pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/tips_window.h"
 
 #include "dialogs/conversion_page.h"

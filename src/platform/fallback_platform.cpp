@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/fallback_platform.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/create_x11_platform.h"
 #include "platform/display_check.h"
 

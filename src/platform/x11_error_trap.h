@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // While alive, Xlib errors are counted instead of ending the program: a window may vanish

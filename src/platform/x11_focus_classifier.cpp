@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11_focus_classifier.h"
 
 #include "platform/x11_connection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/app_icon_art.h"
 #include "resources/pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a ruler looks once it is the front window, and once it is not. Whether it is, the
 // grouped partner's hand-over included, is decided by its pair (ruler_pair.cpp).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a ruler in front does with the keys typed to it and with the menu commands that
 // concern one ruler. Keys go to the application's key commands and are never consumed.
 

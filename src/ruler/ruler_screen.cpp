@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ruler on today's screens: staying on top, counting device pixels, and pictures that
 // stay crisp when the ruler moves to a screen of another pixel ratio.
 

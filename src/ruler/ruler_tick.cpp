@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interactive tick: a line on the pointer's position along the scale and a read-out
 // of that position in the ruler's unit. Only child widgets move; the scale is not redrawn.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a ruler into a unit. Each unit's scale picture is built the first time the unit
 // is shown and kept; switching back only exchanges the canvas's picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The length and transparency dialogs and the unit converter inside the application: their
 // openers, the commands they claim, and what the application counts and saves of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_fixture.h"
 #include "dialogs/alpha_dialog.h"
 #include "dialogs/size_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ruler_features.h"
 #include "fake_ruler_host.h"
 #include "ruler/ruler.h"

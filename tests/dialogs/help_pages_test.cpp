@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/conversion_settings.h"
 #include "dialogs/pitched_text.h"
 #include "dialogs/platform_words.h"

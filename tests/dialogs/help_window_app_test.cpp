@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window inside the application: its openers, start-up, quit, and what it asks of
 // the application.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rulers among other programs' windows under openbox: kept on top of them, and brought
 // back from the tray.
 

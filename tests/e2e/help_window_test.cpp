@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window of the real program: the about page at a first start, Ctrl+/ held for
 // the features, Escape, and a new pixels-per-inch value redrawing an inch ruler.
 

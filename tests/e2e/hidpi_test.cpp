@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linomet on a screen that Qt scales by 2, 1.5 and 1.25: windows placed in logical pixels, the
 // scales crisp on the device pixels, and the pixel unit counting logical or device pixels.
 

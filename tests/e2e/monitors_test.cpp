@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linomet on two monitors: one wide X screen that xrandr splits into a left monitor and a
 // primary one on its right, so the primary monitor is not at the origin.
 

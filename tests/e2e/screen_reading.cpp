@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_reading.h"
 
 #include "readout_drawing.h"

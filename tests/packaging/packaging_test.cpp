@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What `cmake --install` and the DEB package put on a system, checked as a packager and the
 // desktop would: validated by the freedesktop tools, icons in every size, and a menu entry
 // that starts the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fake that widget tests inject acts on widgets as the real platform does.
 
 #include "fake_platform.h"

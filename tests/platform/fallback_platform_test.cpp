@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable platform, on Qt's offscreen platform: keys and focus as our own windows see
 // them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard snapshot on a real X server, keys held with xdotool.
 
 #include "probe_client.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program on the X server under test that answers, one line per command line on its
 // standard input, what the platform layer sees and does. The platform tests drive it from
 // their own process, which stays off the X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 platform on a real X server, with and without a window manager: keys held with
 // xdotool, the focus held by our windows, another client, the root and the window
 // manager, and the focus after our windows hide or come to the front.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X session that the end-to-end tests share.
 
 #include "probe_client.h"

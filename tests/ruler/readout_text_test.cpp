@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/readout_text.h"
 #include "ruler/scales/fonts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the interactive tick leaves on the screen: the window as the platform shows it, not a
 // fresh rendering of its widgets, so that an area the tick left and Qt failed to repaint
 // shows up.

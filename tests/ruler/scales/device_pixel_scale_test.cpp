@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/scales/scale_picture.h"
 
 #include "platform/device_pixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/scales/fonts.h"
 #include "ruler/scales/text_widths.h"
 
