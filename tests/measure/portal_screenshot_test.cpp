@@ -199,9 +199,20 @@ TEST_F(PortalScreenshotTest, LoadsThePictureWhicheverComesFirstTheResponseOrTheR
 
 TEST_F(PortalScreenshotTest, KeepsAPictureOutsideTheTemporaryFolders)
 {
-    QTemporaryDir mine(QDir::currentPath() + u"/portal-XXXXXX"_s);
-    ASSERT_FALSE(PortalScreenshot::isTemporary(mine.filePath(u"out.png"_s)));
-    const QString file = pictureIn(mine.path());
+    // The build folder, or else the home folder: a checkout may itself live in /tmp.
+    std::unique_ptr<QTemporaryDir> mine;
+    QString file;
+    for (const QString &base : { QDir::currentPath(), QDir::homePath() }) {
+        mine = std::make_unique<QTemporaryDir>(base + u"/portal-XXXXXX"_s);
+        if (mine->isValid()) {
+            file = pictureIn(mine->path());
+            if (!PortalScreenshot::isTemporary(file))
+                break;
+        }
+        file.clear();
+    }
+    if (file.isEmpty())
+        GTEST_SKIP() << "no writable folder outside the temporary ones";
     offerPortal({ Behaviour::ResponseAfterReply, 0, file });
     const auto result = take();
     ASSERT_TRUE(result);
