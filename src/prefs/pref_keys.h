@@ -35,10 +35,11 @@ inline constexpr PrefKey<bool> RulersOnTop { u"RulersOnTop", false };
 inline constexpr PrefKey<bool> DevicePixels { u"DevicePixels", false };
 
 // Each ruler's bounds are stored under its window title, which also names the front ruler.
-inline constexpr char16_t hRulerTitle[] = u"hRuler";
-inline constexpr BoundsKey HRuler { hRulerTitle };
+// The horizontal ruler's title is spelt twice: GCC with UBSan cannot take the length of a
+// named array in a constant expression, and Qt 6.4 makes no constant QAnyStringView of a view.
+inline constexpr BoundsKey HRuler { u"hRuler" };
 inline constexpr BoundsKey VRuler { u"vRuler" };
-inline constexpr PrefKey<QAnyStringView> FrontMost { u"frontmost", hRulerTitle };
+inline constexpr PrefKey<QAnyStringView> FrontMost { u"frontmost", u"hRuler" };
 inline constexpr PrefKey<int> HAlpha { u"hAlpha", 90 };
 inline constexpr PrefKey<int> VAlpha { u"vAlpha", 90 };
 inline constexpr PrefKey<QAnyStringView> HUnits { u"hUnits", units::Pixels };
