@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -28,6 +32,28 @@ inline void end(QProcess &process)
         process.kill();
         process.waitForFinished(endGraceMs);
     }
+}
+
+// Runs `command` (program and arguments) to its end and returns what it printed; a test
+// failure names `shown` when it cannot start or does not end within the time.
+inline QString output(const QStringList &command, const QProcessEnvironment &environment,
+    int timeoutMs, const QString &shown)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForStarted(timeoutMs)) {
+        ADD_FAILURE() << "could not start " << qPrintable(shown) << ": "
+                      << qPrintable(process.errorString());
+        return {};
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        ADD_FAILURE() << qPrintable(shown) << " did not end within " << timeoutMs << " ms";
+        process.kill();
+        process.waitForFinished(endGraceMs);
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
 } // namespace child_process

@@ -155,23 +155,8 @@ QString WaylandSession::run(const QStringList &command, int timeoutMs) const
 {
     if (command.isEmpty())
         return {};
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList entered = inSession(command);
-    process.start(entered.first(), entered.mid(1));
-    if (!process.waitForStarted(timeoutMs)) {
-        ADD_FAILURE() << "could not start " << qPrintable(commandText(command)) << ": "
-                      << qPrintable(process.errorString());
-        return {};
-    }
-    if (!process.waitForFinished(timeoutMs)) {
-        ADD_FAILURE() << qPrintable(commandText(command)) << " did not end within " << timeoutMs
-                      << " ms";
-        process.kill();
-        process.waitForFinished(child_process::endGraceMs);
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return child_process::output(
+        inSession(command), m_environment, timeoutMs, commandText(command));
 }
 
 QProcess *WaylandSession::start(

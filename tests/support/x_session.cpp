@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using child_process::end;
-using child_process::endGraceMs;
 using child_process::endWithParent;
 
 constexpr int serverStartMs = 10000;
@@ -72,22 +71,7 @@ QString XSession::run(const QStringList &command, int timeoutMs) const
 {
     if (command.isEmpty())
         return {};
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForStarted(timeoutMs)) {
-        ADD_FAILURE() << "could not start " << qPrintable(commandText(command)) << ": "
-                      << qPrintable(process.errorString());
-        return {};
-    }
-    if (!process.waitForFinished(timeoutMs)) {
-        ADD_FAILURE() << qPrintable(commandText(command)) << " did not end within " << timeoutMs
-                      << " ms";
-        process.kill();
-        process.waitForFinished(endGraceMs);
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return child_process::output(command, m_environment, timeoutMs, commandText(command));
 }
 
 QProcess *XSession::start(const QString &program, const QStringList &args)
