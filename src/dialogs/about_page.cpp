@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "About Linomet": version, author, links, credits.
 
+#include "desktop/fonts.h"
 #include "dialogs/about_links.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/help_art.h"
@@ -8,7 +9,6 @@
 #include "dialogs/link_label.h"
 #include "dialogs/page_layout.h"
 #include "resources/pictures.h"
-#include "ruler/scales/fonts.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

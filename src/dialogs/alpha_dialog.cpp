@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/alpha_dialog.h"
 
+#include "desktop/fonts.h"
 #include "dialogs/dialog_events.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/page_layout.h"
 #include "menu/menu.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_pair.h"
-#include "ruler/scales/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/conversion_page.h"
 
+#include "desktop/fonts.h"
 #include "dialogs/help_art.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/settings_field.h"
-#include "ruler/scales/fonts.h"
 #include "units/number_text.h"
 
 #include <QLabel>

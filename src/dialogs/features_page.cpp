@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Ruler Features": a real ruler with texts around it, each joined to the part it names.
 
+#include "desktop/fonts.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/platform_words.h"
 #include "dialogs/ruler_features.h"
-#include "ruler/scales/fonts.h"
 
 #include <QCoreApplication>
 #include <QLabel>

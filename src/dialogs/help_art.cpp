@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/help_art.h"
 
+#include "desktop/fonts.h"
 #include "resources/palette.h"
-#include "ruler/scales/fonts.h"
 
 #include <QCoreApplication>
 #include <QLineF>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Keyboard Shortcuts": two pairs of columns, keys on the left of what they do.
 
+#include "desktop/fonts.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/pitched_text.h"
 #include "dialogs/platform_words.h"
-#include "ruler/scales/fonts.h"
 
 #include <QCoreApplication>
 #include <QFrame>

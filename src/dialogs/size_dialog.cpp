@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/size_dialog.h"
 
+#include "desktop/fonts.h"
 #include "dialogs/dialog_events.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/one_line.h"
 #include "dialogs/page_layout.h"
 #include "menu/menu.h"
 #include "ruler/ruler.h"
-#include "ruler/scales/fonts.h"
 #include "units/number_text.h"
 #include "units/units.h"
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/tips_window.h"
 
+#include "desktop/fonts.h"
+#include "desktop/window_places.h"
 #include "dialogs/conversion_page.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/help_pages.h"
 #include "dialogs/page_layout.h"
-#include "dialogs/window_places.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
-#include "ruler/scales/fonts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/unit_converter.h"
 
+#include "desktop/fonts.h"
+#include "desktop/window_places.h"
 #include "dialogs/dialog_events.h"
 #include "dialogs/dialog_host.h"
 #include "dialogs/one_line.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/tips_window.h"
-#include "dialogs/window_places.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
-#include "ruler/scales/fonts.h"
 #include "ruler/unit_table.h"
 #include "units/units.h"
 

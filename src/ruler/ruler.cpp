@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/ruler.h"
 
+#include "desktop/fonts.h"
+#include "desktop/screen_placement.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
@@ -11,8 +13,6 @@
 #include "ruler/readout_text.h"
 #include "ruler/ruler_host.h"
 #include "ruler/ruler_pointer.h"
-#include "ruler/scales/fonts.h"
-#include "ruler/screen_placement.h"
 #include "ruler/tick_line.h"
 
 #include <QCloseEvent>

@@ -4,11 +4,11 @@
 
 #include "ruler/ruler.h"
 
+#include "desktop/fonts.h"
 #include "prefs/easy_prefs.h"
 #include "resources/palette.h"
 #include "ruler/picture_control.h"
 #include "ruler/ruler_host.h"
-#include "ruler/scales/fonts.h"
 #include "ruler/scales/scale_geometry.h"
 #include "ruler/scales/scale_picture.h"
 #include "ruler/unit_table.h"

@@ -2,9 +2,9 @@
 #include "linomet_session.h"
 #include "screen_reading.h"
 
+#include "desktop/fonts.h"
 #include "resources/palette.h"
 #include "ruler/ruler_design.h"
-#include "ruler/scales/fonts.h"
 #include "ruler/scales/interactive_tick.h"
 
 #include <QElapsedTimer>

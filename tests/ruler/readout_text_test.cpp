@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/fonts.h"
 #include "ruler/readout_text.h"
-#include "ruler/scales/fonts.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/fonts.h"
 #include "resources/palette.h"
-#include "ruler/scales/fonts.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/scales/scale_picture.h"
 
+#include "desktop/fonts.h"
 #include "platform/device_pixels.h"
-#include "ruler/scales/fonts.h"
 #include "ruler/scales/scale_geometry.h"
 #include "units/units.h"
 

@@ -3,7 +3,7 @@
 // picture shows is whole, as drawText draws it alone, with blank space around it, and no
 // other ink lies among them.
 
-#include "ruler/scales/fonts.h"
+#include "desktop/fonts.h"
 #include "ruler/scales/scale_geometry.h"
 #include "ruler/scales/scale_picture.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ruler/scales/fonts.h"
+#include "desktop/fonts.h"
 #include "ruler/scales/scale_geometry.h"
 #include "ruler/scales/scale_picture.h"
 

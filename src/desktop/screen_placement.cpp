@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ruler/screen_placement.h"
+#include "desktop/screen_placement.h"
 
 #include <algorithm>
 #include <limits>

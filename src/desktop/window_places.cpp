@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/window_places.h"
+#include "desktop/window_places.h"
 
+#include "desktop/screen_placement.h"
 #include "prefs/easy_prefs.h"
-#include "ruler/screen_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
