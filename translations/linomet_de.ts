@@ -112,7 +112,7 @@ Mit 0 wird die Transparenz 100 %.</translation>
 <context>
     <name>ConversionSettings</name>
     <message>
-        <location filename="../src/dialogs/conversion_settings.cpp" line="+45" />
+        <location filename="../src/desktop/conversion_settings.cpp" line="+45" />
         <source>inches</source>
         <translation>Zoll</translation>
     </message>

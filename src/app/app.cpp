@@ -2,8 +2,8 @@
 #include "app/app.h"
 
 #include "app/application_cursor.h"
+#include "desktop/conversion_settings.h"
 #include "dialogs/alpha_dialog.h"
-#include "dialogs/conversion_settings.h"
 #include "dialogs/size_dialog.h"
 #include "dialogs/tips_window.h"
 #include "dialogs/unit_converter.h"

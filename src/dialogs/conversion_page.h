@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/conversion_settings.h"
+#include "desktop/conversion_settings.h"
 
 #include <QObject>
 

@@ -1,28 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class EasyPrefs;
+#include "desktop/conversion_host.h"
+
 class Menu;
 class QKeyEvent;
 class QUrl;
 class QWidget;
 class Ruler;
 
-// What the dialogs need from the application: the settings, the menu, the pixels per inch,
-// the front ruler and a few commands. The application implements it; tests use a fake.
-class DialogHost
+// What the dialogs need from the application: what the conversion settings change, the
+// menu, the front ruler and a few commands. The application implements it; tests use a fake.
+class DialogHost : public ConversionHost
 {
 public:
-    virtual ~DialogHost() = default;
-
-    virtual EasyPrefs &prefs() = 0;
     virtual Menu &menu() = 0;
-
-    // The pixels per inch every physical unit is derived from. Setting it changes no
-    // picture: RefreshRulers redraws the rulers' physical scales afterwards.
-    virtual double ppi() const = 0;
-    virtual void setPpi(double ppi) = 0;
-    virtual void RefreshRulers() = 0;
 
     // Whether the polling timer acts on the global keys; off while a field takes the keys.
     virtual void setKeyListening(bool on) = 0;

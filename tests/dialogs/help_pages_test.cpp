@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/conversion_settings.h"
+#include "desktop/conversion_settings.h"
 #include "dialogs/pitched_text.h"
 #include "dialogs/platform_words.h"
 #include "dialogs/ruler_features.h"

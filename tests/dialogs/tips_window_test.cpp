@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/conversion_settings.h"
+#include "desktop/conversion_settings.h"
 #include "dialogs/tips_window.h"
 #include "fake_dialog_host.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/conversion_settings.h"
-#include "fake_dialog_host.h"
+#include "desktop/conversion_settings.h"
+#include "fake_conversion_host.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
     double storedPpi() { return host.prefs().GetPrefDouble(u"ppi"_s, -1); }
     QString storedChoice() { return host.prefs().GetPrefString(u"ppiRadio"_s, u"<absent>"_s); }
 
-    FakeDialogHost host;
+    FakeConversionHost host;
     ScreenFacts screen { { 1280, 1024 }, 96 };
     std::unique_ptr<ConversionSettings> settings;
 };

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/conversion_host.h"
+
 #include <QObject>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-class DialogHost;
 
 // What the main screen tells about itself: its size in logical pixels and the pixels per
 // inch the system reports from its physical size.
@@ -36,7 +36,7 @@ public:
     // The primary screen, read afresh at each use.
     static ScreenFacts primaryScreen();
 
-    explicit ConversionSettings(DialogHost &host, ScreenReader screen = &primaryScreen);
+    explicit ConversionSettings(ConversionHost &host, ScreenReader screen = &primaryScreen);
 
     // Fills the fields from the settings, then selects and applies the saved choice.
     void open();
@@ -84,7 +84,7 @@ Q_SIGNALS:
 private:
     double customValue() const;
 
-    DialogHost &m_host;
+    ConversionHost &m_host;
     ScreenReader m_screen;
     Choice m_choice = Choice::Default;
     QString m_customText;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/conversion_settings.h"
+#include "desktop/conversion_settings.h"
 
-#include "dialogs/dialog_host.h"
 #include "prefs/easy_prefs.h"
 #include "units/number_text.h"
 #include "units/units.h"
@@ -38,7 +37,7 @@ ScreenFacts ConversionSettings::primaryScreen()
     return { screen->size(), screen->physicalDotsPerInch() };
 }
 
-ConversionSettings::ConversionSettings(DialogHost &host, ScreenReader screen)
+ConversionSettings::ConversionSettings(ConversionHost &host, ScreenReader screen)
     : m_host(host)
     , m_screen(std::move(screen))
     , m_inchesLabel(tr("inches"))
