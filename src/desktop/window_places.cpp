@@ -8,6 +8,24 @@
 #include <QScreen>
 #include <QStyle>
 
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append(primary->geometry());
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append(screen->geometry());
+    }
+    return areas;
+}
+
+QRect placeOnScreens(const QRect &bounds)
+{
+    return placeOnScreens(bounds, screenAreas());
+}
+
 QRect firstPlace(QSize size)
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
@@ -16,11 +34,15 @@ QRect firstPlace(QSize size)
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, primary->geometry());
 }
 
+QRect savedPlace(
+    const EasyPrefs &prefs, BoundsKey key, const QRect &first, QSize smallest, QSize largest)
+{
+    QRect saved = prefs.get(key, first);
+    saved.setSize(saved.size().boundedTo(largest).expandedTo(smallest));
+    return placeOnScreens(saved);
+}
+
 QRect savedPlace(const EasyPrefs &prefs, BoundsKey key, QSize size)
 {
-    const QRect saved = prefs.get(key, firstPlace(size));
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
-    return placeOnScreens(QRect(saved.topLeft(), size), screens);
+    return savedPlace(prefs, key, firstPlace(size), size, size);
 }

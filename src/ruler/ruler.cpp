@@ -2,7 +2,7 @@
 #include "ruler/ruler.h"
 
 #include "desktop/fonts.h"
-#include "desktop/screen_placement.h"
+#include "desktop/window_places.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
@@ -36,19 +36,6 @@ QWidget *asText(QWidget *control)
     text.setColor(QPalette::WindowText, resources::palette::text);
     control->setPalette(text);
     return control;
-}
-
-// The screens' areas on the desktop, the primary screen's first.
-QList<QRect> screenAreas()
-{
-    QList<QRect> areas;
-    if (const QScreen *primary = QGuiApplication::primaryScreen())
-        areas.append(primary->geometry());
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        if (screen != QGuiApplication::primaryScreen())
-            areas.append(screen->geometry());
-    }
-    return areas;
 }
 
 } // namespace
@@ -153,9 +140,7 @@ void Ruler::open()
     EasyPrefs &prefs = m_host.prefs();
     SetAlpha(prefs.get(m_design.alphaKey));
     // A saved place that no screen shows any more would leave a ruler nobody can reach.
-    QRect bounds = prefs.get(m_design.bounds, firstPlace());
-    bounds.setSize(bounds.size().boundedTo(maximumSize()).expandedTo(minimumSize()));
-    setGeometry(placeOnScreens(bounds, screenAreas()));
+    setGeometry(savedPlace(prefs, m_design.bounds, firstPlace(), minimumSize(), maximumSize()));
     CheckUnits(prefs.get(m_design.unitsKey));
     setMenuText(m_design.hideText);
     setCursor(resources::cursor(u"CursorHand"));
@@ -163,19 +148,19 @@ void Ruler::open()
 
 QRect Ruler::firstPlace() const
 {
-    const QList<QRect> screens = screenAreas();
-    const QPoint primaryOrigin = screens.isEmpty() ? QPoint() : screens.front().topLeft();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QPoint primaryOrigin = primary ? primary->geometry().topLeft() : QPoint();
     return { primaryOrigin + m_design.defaultPosition, size() };
 }
 
 void Ruler::returnToFirstPlace()
 {
-    setGeometry(placeOnScreens(firstPlace(), screenAreas()));
+    setGeometry(placeOnScreens(firstPlace()));
 }
 
 void Ruler::keepOnScreens()
 {
-    const QRect bounds = placeOnScreens(geometry(), screenAreas());
+    const QRect bounds = placeOnScreens(geometry());
     if (bounds != geometry())
         setGeometry(bounds);
 }
