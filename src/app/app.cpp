@@ -28,7 +28,16 @@ namespace {
 
 // Settings are written this long after the last change, so that a crash or a logout that
 // kills the X server first loses at most these seconds.
-constexpr int autosaveDelayMs = 2000;
+constexpr int defaultAutosaveDelayMs = 2000;
+
+// LINOMET_AUTOSAVE_MS sets another delay, in milliseconds: tests that look for the written
+// file need not wait seconds. Anything but a whole number from 0 on keeps the default.
+int autosaveDelayMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariable("LINOMET_AUTOSAVE_MS").toInt(&ok);
+    return ok && ms >= 0 ? ms : defaultAutosaveDelayMs;
+}
 
 // The tray icon is not what a start waits for: it connects to the session bus and draws
 // its pictures, which would hold back the rulers' first appearance.
@@ -67,7 +76,7 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
     m_menu->setPointerSource([this] { return m_platform->pointerInDevicePixels(); });
 
     m_autosave.setSingleShot(true);
-    m_autosave.setInterval(autosaveDelayMs);
+    m_autosave.setInterval(autosaveDelayMs());
     connect(&m_autosave, &QTimer::timeout, this, &App::saveSettings);
     connect(m_prefs.get(), &EasyPrefs::changed, this, &App::settingsTouched);
     for (QStringView mark : { MenuItem::OptionsShowMousePosition, MenuItem::OptionsGroupRulers })

@@ -58,6 +58,8 @@ public:
     bool saveSettings();
     // Saves now when changes wait for the delayed write; the process is about to end.
     void saveSettingsDue();
+    // How long after a change the settings are written.
+    int autosaveDelay() const { return m_autosave.interval(); }
     // A second launch asked us to come forward.
     void activateFromOutside();
     // Reset Ruler Places: both rulers shown where a first start puts them, and our other

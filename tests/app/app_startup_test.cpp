@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,6 +121,30 @@ TEST_F(AppStartup, ADamagedFrontmostValueMeansTheVerticalRuler)
     start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->vRuler()->isActiveWindow(); }));
     EXPECT_EQ(app->FrontMost(), app->vRuler());
+}
+
+// LINOMET_AUTOSAVE_MS sets how long after a change the settings are written; a value that
+// is no whole number from 0 on keeps the two seconds.
+TEST_F(AppStartup, TheAutosaveDelayComesFromTheEnvironment)
+{
+    const std::pair<const char *, int> cases[] = { { "", 2000 }, { "50", 50 }, { "0", 0 },
+        { "-5", 2000 }, { "soon", 2000 }, { "1.5", 2000 } };
+    const auto unset = qScopeGuard([] { qunsetenv("LINOMET_AUTOSAVE_MS"); });
+    for (const auto &[value, delay] : cases) {
+        SCOPED_TRACE(value);
+        qputenv("LINOMET_AUTOSAVE_MS", value);
+        start();
+        EXPECT_EQ(app->autosaveDelay(), delay);
+        app.reset();
+    }
+
+    qputenv("LINOMET_AUTOSAVE_MS", "50");
+    writePrefs({ { "PrefsExist", "true" }, { "AppVersion", "1.0.0" } });
+    start();
+    app->hRuler()->move(123, 45);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return storedValue(u"hRuler"_s) == u"123,45,599,39"_s; }, 1000))
+        << "written within a second, not after two";
 }
 
 } // namespace
