@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop_session.h"
 #include "linomet_session.h"
-
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +27,12 @@ protected:
         const auto [h, v] = session.waitForRulers();
         EXPECT_FALSE(h.isEmpty());
         EXPECT_FALSE(v.isEmpty());
-        QThread::msleep(300); // let the window manager place and settle them
         return { h, v };
+    }
+    // Waits until the window manager has placed the window there.
+    void expectPlace(const QString &id, const QRect &expected)
+    {
+        EXPECT_TRUE(session.settlesAt(id, expected)) << shown(session.bounds(id));
     }
 
     LinometSession session;
@@ -39,8 +42,8 @@ protected:
 TEST_P(Startup, FirstStartPlacesBothRulersAndMapsNothingElse)
 {
     const auto [h, v] = startWithBothRulers();
-    EXPECT_EQ(session.bounds(h), QRect(60, 40, 599, 39));
-    EXPECT_EQ(session.bounds(v), QRect(20, 80, 39, 359));
+    expectPlace(h, QRect(60, 40, 599, 39));
+    expectPlace(v, QRect(20, 80, 39, 359));
     // The help window greets a first start on its about page; nothing else is mapped.
     EXPECT_FALSE(session.waitForWindow(u"Linomet Help"_s).isEmpty());
     EXPECT_EQ(session.visibleWindowTitles(process->processId()),
@@ -55,8 +58,8 @@ TEST_P(Startup, SavedBoundsComeBackExactly)
     session.writePrefs(u"PrefsExist\ntrue\nAppVersion\n" LINOMET_VERSION_TEXT
                        "\nhRuler\n210,333,812,39\nvRuler\n700,20,39,640\n"_s);
     const auto [h, v] = startWithBothRulers();
-    EXPECT_EQ(session.bounds(h), QRect(210, 333, 812, 39));
-    EXPECT_EQ(session.bounds(v), QRect(700, 20, 39, 640));
+    expectPlace(h, QRect(210, 333, 812, 39));
+    expectPlace(v, QRect(700, 20, 39, 640));
     EXPECT_TRUE(session.waitForFocus(h)); // the front ruler of the last run, grouped with v
     process->terminate(); // SIGTERM quits normally and saves
     EXPECT_TRUE(session.waitForExit(process));
@@ -67,14 +70,19 @@ TEST_P(Startup, SavedBoundsComeBackExactly)
 
 TEST_P(Startup, AMovedRulerSurvivesAKilledProcess)
 {
+    session.x().setEnvironmentValue(u"LINOMET_AUTOSAVE_MS"_s, u"100"_s);
     const auto [h, v] = startWithBothRulers();
+    expectPlace(h, QRect(60, 40, 599, 39));
     session.x().run({ u"xdotool"_s, u"windowmove"_s, h, u"300"_s, u"400"_s });
-    QThread::msleep(3000);
+    EXPECT_TRUE(desktop::eventually([&] {
+        return session.storedValue(u"hRuler"_s) == u"300,400,599,39"_s;
+    })) << "written a moment after the move: "
+        << qPrintable(session.storedValue(u"hRuler"_s));
     ::kill(pid_t(process->processId()), SIGKILL);
     EXPECT_TRUE(session.waitForExit(process));
 
     const auto [h2, v2] = startWithBothRulers();
-    EXPECT_EQ(session.bounds(h2).topLeft(), QPoint(300, 400));
+    expectPlace(h2, QRect(300, 400, 599, 39));
     session.quit(process);
 }
 
@@ -82,9 +90,10 @@ TEST_P(Startup, AMovedRulerSurvivesAKilledProcess)
 // write is written first.
 TEST_P(Startup, AMoveJustBeforeTheXServerEndsIsSaved)
 {
+    // No write comes before the end but the one at exit.
+    session.x().setEnvironmentValue(u"LINOMET_AUTOSAVE_MS"_s, u"600000"_s);
     const auto [h, v] = startWithBothRulers();
-    // The first write, a moment after the start, is done.
-    QThread::msleep(2500);
+    expectPlace(h, QRect(60, 40, 599, 39));
     session.x().run({ u"xdotool"_s, u"windowmove"_s, h, u"300"_s, u"400"_s });
     ASSERT_TRUE(session.settlesAt(h, QRect(300, 400, 599, 39), 1000));
     session.x().stopServer();
@@ -98,7 +107,7 @@ TEST_P(Startup, ADamagedPreferenceFileStillStarts)
     damaged += QString(100000, u'x');
     session.writePrefs(damaged);
     const auto [h, v] = startWithBothRulers();
-    EXPECT_EQ(session.bounds(v), QRect(20, 80, 39, 359));
+    expectPlace(v, QRect(20, 80, 39, 359));
     session.quit(process);
 }
 
