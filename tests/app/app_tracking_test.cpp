@@ -130,6 +130,26 @@ TEST_F(AppTracking, TheTickFollowsThePointerAnywhereOnTheScreen)
     EXPECT_EQ(app->hRuler()->findChild<QWidget *>(u"mouseTick"_s)->x(), 99);
 }
 
+// A still pointer costs a tick nothing, but a new pixels-per-inch value must still reach the
+// read-out: the tick after the change shows the same place in the new inches.
+TEST_F(AppTracking, ANewPpiRenewsTheReadOutUnderAStillPointer)
+{
+    app->setShowMousePosition(true);
+    app->menu().route(u"UnitsInches");
+    ASSERT_EQ(app->hRuler()->units(), u"inches"_s);
+    const QRect h = app->hRuler()->geometry();
+    QCursor::setPos(h.left() + 143, h.bottom() + 300);
+    tick();
+    EXPECT_EQ(app->hRuler()->tickView().text, u"2"_s);
+
+    // What the conversion settings do with a new value.
+    app->setPpi(144);
+    app->RefreshRulers();
+    tick();
+    EXPECT_EQ(app->hRuler()->tickView().text, u"1"_s);
+    EXPECT_EQ(app->hRuler()->tickView().tickAt, 143) << "the pointer has not moved";
+}
+
 // The tracking woken by the window system's announcements instead of a poll.
 class AnnouncedTracking : public AppFixture
 {
