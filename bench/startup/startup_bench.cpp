@@ -2,9 +2,9 @@
 // Start-up of linomet against the floor program on a private Xvfb: from the moment the
 // process is started to the moment both ruler windows are viewable ("mapped"), to the
 // moment the screen shows both windows' face colour ("drawn"), and the memory a second
-// later: PSS, and the process's own anonymous and shared memory (process_figures.h). The two
-// programs run alternately, each from a fresh home holding the same preference file, so that drift
-// of the machine falls on both alike.
+// later: PSS, the process's own anonymous and shared memory, and its private memory
+// (process_figures.h). The two programs run alternately, each from a fresh home holding the
+// same preference file, so that drift of the machine falls on both alike.
 //
 //   startup_bench [--runs=21] [--window-manager=openbox]
 
@@ -255,6 +255,8 @@ const Figure mapped { "mapped", "ms", [](const Sample &s) { return s.mappedMs; }
 const Figure drawn { "drawn", "ms", [](const Sample &s) { return s.drawnMs; } };
 const Figure pss { "PSS", "kB", [](const Sample &s) { return s.memory.pss; } };
 const Figure own { "own", "kB", [](const Sample &s) { return s.memory.own(); } };
+const Figure privateMemory { "private", "kB",
+    [](const Sample &s) { return s.memory.privateMemory; } };
 
 double median(const Program &program, const Figure &figure)
 {
@@ -263,7 +265,7 @@ double median(const Program &program, const Figure &figure)
 
 void report(const Program &program)
 {
-    for (const Figure *figure : { &mapped, &drawn, &pss, &own }) {
+    for (const Figure *figure : { &mapped, &drawn, &pss, &own, &privateMemory }) {
         const Summary s = summarize(column(program, figure->of));
         std::printf("%-8s %-6s median %8.1f %s  IQR %8.1f-%8.1f  range %8.1f-%8.1f\n", program.name,
             figure->name, s.median, figure->unit, s.q1, s.q3, s.min, s.max);
@@ -312,11 +314,17 @@ int main(int argc, char **argv)
     }
     const Program &linomet = programs[0];
     const Program &floorProgram = programs[1];
-    std::printf("median ratio linomet/floor: mapped %.3f, drawn %.3f (target <= 1.15)\n",
-        median(linomet, mapped) / median(floorProgram, mapped),
-        median(linomet, drawn) / median(floorProgram, drawn));
-    std::printf("median difference linomet - floor: PSS %+.2f MB (target <= +4 MB), own %+.2f MB\n",
-        (median(linomet, pss) - median(floorProgram, pss)) / 1024,
-        (median(linomet, own) - median(floorProgram, own)) / 1024);
+    const auto ratio = [&](const Figure &figure) {
+        return median(linomet, figure) / median(floorProgram, figure);
+    };
+    const auto difference = [&](const Figure &figure) {
+        return (median(linomet, figure) - median(floorProgram, figure)) / 1024;
+    };
+    std::printf("median ratio linomet/floor: mapped %.3f (target <= 1.1), drawn %.3f (target <= "
+                "1.15)\n",
+        ratio(mapped), ratio(drawn));
+    std::printf("median difference linomet - floor: private %+.2f MB (target <= +4 MB), PSS "
+                "%+.2f MB, own %+.2f MB\n",
+        difference(privateMemory), difference(pss), difference(own));
     return 0;
 }

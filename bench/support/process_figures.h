@@ -12,13 +12,16 @@
 // In kB, from /proc/PID/smaps_rollup. PSS shares each library page among the processes that
 // map it, so it moves with whatever else runs on the machine; anonymous memory (heap,
 // stacks) and shared memory (the window images Qt shares with the X server) are the
-// process's own, and are what grows when it leaks.
+// process's own, and are what grows when it leaks. Private memory (clean and dirty pages
+// no other process maps) is the process's own too, library pages it alone touched
+// included, and does not swing with what other programs map.
 struct ProcessMemory
 {
     double pss = 0;
     double anonymous = 0;
     double sharedMemory = 0;
     double files = 0;
+    double privateMemory = 0;
 
     double own() const { return anonymous + sharedMemory; }
 };
@@ -42,6 +45,8 @@ inline ProcessMemory processMemory(qint64 pid)
             memory.sharedMemory = kB;
         else if (fields[0] == "Pss_File:")
             memory.files = kB;
+        else if (fields[0] == "Private_Clean:" || fields[0] == "Private_Dirty:")
+            memory.privateMemory += kB;
     }
     return memory;
 }
