@@ -2,7 +2,10 @@
 #include "desktop/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,4 +41,18 @@ QFont monacoFont(int pixelSize)
     static const QString family = QStringLiteral("DejaVu Sans Mono");
     static const bool installed = isInstalled(family);
     return fontOf(family, installed, pixelSize);
+}
+
+QFont narrowedToFit(QFont font, const QString &text, int room)
+{
+    font.setStretch(QFont::Unstretched);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width <= room || width <= 0)
+        return font;
+    // Hinted advances do not shrink in proportion: step down until the text fits.
+    for (int stretch = std::max(1, QFont::Unstretched * room / width);; --stretch) {
+        font.setStretch(stretch);
+        if (stretch == 1 || QFontMetrics(font).horizontalAdvance(text) <= room)
+            return font;
+    }
 }

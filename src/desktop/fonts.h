@@ -8,3 +8,7 @@
 // fonts are not installed.
 QFont systemFont(int pixelSize);
 QFont monacoFont(int pixelSize);
+
+// The font, unstretched, or narrowed just enough that the text's advance fits in `room`
+// pixels: where the condensed face is installed it is chosen, else the glyphs are squeezed.
+QFont narrowedToFit(QFont font, const QString &text, int room);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruler/readout_text.h"
 
+#include "desktop/fonts.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,15 +21,18 @@ void ReadoutText::setText(const QString &text)
     update();
 }
 
-const QStaticText &ReadoutText::laidOut(const QString &text)
+const ReadoutText::Layout &ReadoutText::laidOut(const QString &text)
 {
-    if (const auto known = m_layouts.constFind(text); known != m_layouts.cend())
+    // A blank column stays after the text, as a label one pixel wider than it has.
+    const int room = width() - 1;
+    if (const auto known = m_layouts.constFind(text);
+        known != m_layouts.cend() && known->room == room)
         return *known;
     if (m_layouts.size() >= maxRemembered)
         m_layouts.clear();
-    QStaticText layout(text);
-    layout.setTextFormat(Qt::PlainText);
-    layout.prepare(QTransform(), font());
+    Layout layout { QStaticText(text), narrowedToFit(font(), text, room), room };
+    layout.text.setTextFormat(Qt::PlainText);
+    layout.text.prepare(QTransform(), layout.font);
     return *m_layouts.insert(text, layout);
 }
 
@@ -35,12 +40,13 @@ void ReadoutText::paintEvent(QPaintEvent *)
 {
     if (m_text.isEmpty())
         return;
+    const Layout &layout = laidOut(m_text);
     QPainter painter(this);
-    painter.setFont(font());
+    painter.setFont(layout.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetricsF metrics(font());
+    const QFontMetricsF metrics(layout.font);
     const qreal top = (height() - (metrics.ascent() + metrics.descent())) / 2;
-    painter.drawStaticText(QPointF(0, top), laidOut(m_text));
+    painter.drawStaticText(QPointF(0, top), layout.text);
 }
 
 void ReadoutText::changeEvent(QEvent *event)

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
 
 // The read-out's number, drawn where a plain label draws one line: at the left, centred
-// across its height. Each text is laid out once and remembered, since the same numbers
-// come back again and again while the pointer moves.
+// across its height, narrowed where it is wider than the widget, so that it is never cut.
+// Each text is laid out once and remembered, since the same numbers come back again and
+// again while the pointer moves.
 class ReadoutText final : public QWidget
 {
 public:
@@ -25,8 +27,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    const QStaticText &laidOut(const QString &text);
+    struct Layout
+    {
+        QStaticText text;
+        QFont font;
+        int room = 0;
+    };
+    const Layout &laidOut(const QString &text);
 
     QString m_text;
-    QHash<QString, QStaticText> m_layouts;
+    QHash<QString, Layout> m_layouts;
 };

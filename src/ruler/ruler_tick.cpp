@@ -20,8 +20,9 @@ namespace {
 bool sameInputs(const TickInputs &a, const TickInputs &b)
 {
     return a.pointer == b.pointer && a.length == b.length && a.deviceLength == b.deviceLength
-        && a.units == b.units && a.ppi == b.ppi && a.devicePixels == b.devicePixels
-        && a.unitLabel == b.unitLabel && a.lockCanvas == b.lockCanvas && a.enabled == b.enabled;
+        && a.breadth == b.breadth && a.units == b.units && a.ppi == b.ppi
+        && a.devicePixels == b.devicePixels && a.unitLabel == b.unitLabel
+        && a.lockCanvas == b.lockCanvas && a.enabled == b.enabled;
 }
 
 } // namespace
@@ -35,6 +36,7 @@ void Ruler::DrawInteractiveTick(QPoint devicePointer)
         { m_design.along(devicePointer - onDevice.topLeft()), devicePixelRatioF() },
         length(),
         m_design.lengthOf(onDevice.size()),
+        m_design.lengthOf(size().transposed()),
         m_units,
         m_host.ppi(),
         m_devicePixels,

@@ -88,19 +88,13 @@ void Ruler::showUnitLabel(const QString &text)
 {
     QFont font = m_unitLabel->font();
     font.setStretch(QFont::Unstretched);
-    int width = QFontMetrics(font).horizontalAdvance(text);
     // Across the vertical ruler the word runs towards the scale edge: it must end a blank
     // pixel before the longest tick mark. A word wider than that room is narrowed to fit.
-    if (orientation() == Orientation::Vertical) {
-        const int room = this->width() - LongestMark - 1 - m_unitLabel->x();
-        if (width > room && width > 0) {
-            font.setStretch(std::max(1, QFont::Unstretched * room / width));
-            width = QFontMetrics(font).horizontalAdvance(text);
-        }
-    }
+    if (orientation() == Orientation::Vertical)
+        font = narrowedToFit(font, text, width() - LongestMark - 1 - m_unitLabel->x());
     m_unitLabel->setFont(font);
     m_unitLabel->setText(text);
-    m_unitLabel->resize(width + 4, m_unitLabel->height());
+    m_unitLabel->resize(QFontMetrics(font).horizontalAdvance(text) + 4, m_unitLabel->height());
 }
 
 void Ruler::refreshScales()

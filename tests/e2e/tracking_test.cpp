@@ -44,6 +44,7 @@ TickView expectedTick(Orientation o, const QRect &bounds, QPoint pointer)
     in.pointer = { o == Orientation::Horizontal ? mouse.x() : mouse.y(), 1 };
     in.length = o == Orientation::Horizontal ? bounds.width() : bounds.height();
     in.deviceLength = in.length;
+    in.breadth = o == Orientation::Horizontal ? bounds.height() : bounds.width();
     in.units = u"pixels"_s;
     in.unitLabel = designPlace(o, u"UnitLabel", bounds.size());
     in.unitLabel.setWidth(metrics.horizontalAdvance(u"Pixels"_s) + 4);

@@ -16,13 +16,14 @@ namespace readout {
 inline constexpr QColor tickLineColor(0x7F, 0x7F, 0x66);
 inline constexpr QColor face(0xFF, 0xFF, 0xB2);
 
-// The read-out's text in a box of `size`: the label font, left-aligned and centred across.
+// The read-out's text in a box of `size`: the label font, left-aligned and centred across,
+// narrowed to leave the box's last column blank where it is wider.
 inline QImage expectedText(QSize size, const QString &text)
 {
     QImage expected(size, QImage::Format_RGB32);
     expected.fill(face);
     QPainter painter(&expected);
-    painter.setFont(systemFont(9));
+    painter.setFont(narrowedToFit(systemFont(9), text, size.width() - 1));
     painter.setPen(resources::palette::text);
     painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
     return expected;

@@ -3,6 +3,8 @@
 
 #include "units/units.h"
 
+#include <algorithm>
+
 namespace {
 
 // The read-out's constants per ruler. Along the horizontal ruler the text runs along the
@@ -79,7 +81,9 @@ TickView interactiveTick(const TickInputs &in)
                                : devicepixels::ofLogical(m, in.pointer.ratio);
     view.text = readingText(in.pointer, in.units, in.ppi, in.devicePixels);
 
-    const int labelWidth = (in.textWidth ? in.textWidth(view.text) : 0) + 1;
+    int labelWidth = (in.textWidth ? in.textWidth(view.text) : 0) + 1;
+    if (!layout.textAlongAxis)
+        labelWidth = std::min(labelWidth, in.breadth - layout.boxAcross - 2 * layout.margin);
     const int boxWidth = labelWidth + 2 * layout.margin;
     const int boxLength = layout.textAlongAxis ? boxWidth : BoxThickness;
     const int labelLength = layout.textAlongAxis ? labelWidth : LabelThickness;

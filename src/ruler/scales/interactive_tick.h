@@ -19,6 +19,7 @@ struct TickInputs
     PointerOffset pointer; // along the ruler's axis, from the window's start
     int length = 0; // the window's extent along that axis
     int deviceLength = 0; // the same in device pixels, as the window system has it
+    int breadth = 0; // the window's extent across the axis
     QString units;
     double ppi = units::defaultPpi;
     bool devicePixels = false; // the pixel unit counts device pixels
@@ -45,5 +46,6 @@ struct TickView
 // pixel m, or on its very device pixel while the pixel unit counts those; the read-out of
 // the pixel position m + 1 (the device pixel's + 1) in the ruler's units; and the box beside
 // the line on the side away from the lock button, parked after the unit label or before the
-// lock button near either.
+// lock button near either. Across the vertical ruler the box ends at the window's far edge
+// at the most; a longer text is to be narrowed into its label.
 TickView interactiveTick(const TickInputs &in);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,7 @@ TickInputs designInputs(Orientation o, int mouse)
     in.ppi = 72;
     in.enabled = true;
     in.textWidth = fiveEach;
+    in.breadth = 39;
     if (o == Orientation::Horizontal) {
         in.length = 599;
         in.deviceLength = 599;
@@ -275,6 +277,37 @@ TEST(InteractiveTick, EveryDevicePixelOfTheRulerReadsOnce)
             ASSERT_EQ(step == 1,
                 devicepixels::toLogical(d, ratio) != devicepixels::toLogical(d - 1, ratio))
                 << "device " << d;
+        }
+    }
+}
+
+// Across the vertical ruler the box grows to the right up to the window's far edge and no
+// further: a longer text gets the label's whole room, to be narrowed into it. Along the
+// horizontal ruler nothing limits the box.
+TEST(InteractiveTick, VerticalBoxEndsAtTheWindowsFarEdge)
+{
+    const struct
+    {
+        Orientation orientation;
+        const char *text; // five pixels a character
+        int boxWidth;
+        int labelWidth;
+    } cases[] = {
+        { Orientation::Vertical, "123456", 37, 31 }, // 30 + 1 fits exactly
+        { Orientation::Vertical, "1234567", 37, 31 },
+        { Orientation::Vertical, "2539.492", 37, 31 },
+        { Orientation::Horizontal, "2539.492", 47, 41 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        TickInputs in = designInputs(c.orientation, 200);
+        in.textWidth = [&](const QString &) { return 5 * int(strlen(c.text)); };
+        const TickView view = interactiveTick(in);
+        EXPECT_EQ(view.box.width(), c.boxWidth);
+        EXPECT_EQ(view.label.width(), c.labelWidth);
+        if (c.orientation == Orientation::Vertical) {
+            EXPECT_EQ(view.box.right(), 38);
+            EXPECT_EQ(view.label.right(), 35);
         }
     }
 }

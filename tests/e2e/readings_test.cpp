@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the rulers read and draw at the far ends of their range, on a real X server: the
+// longest ruler on a scaled screen, well past 10,000 device pixels, and read-outs wider than
+// the vertical ruler.
+
+#include "desktop_session.h"
+#include "readout_drawing.h"
+#include "screen_reading.h"
+
+#include "desktop/fonts.h"
+#include "resources/palette.h"
+#include "ruler/ruler_design.h"
+#include "ruler/scales/scale_geometry.h"
+#include "ruler/scales/scale_picture.h"
+#include "units/units.h"
+
+#include <QFontMetrics>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using WM = XSession::WindowManager;
+
+const ScaleColors colors { resources::palette::face, resources::palette::tick, QColor(50, 50, 10) };
+
+// Linomet with saved settings on a screen of its own, until the test ends.
+template <typename Param> class SavedRulers : public testing::TestWithParam<Param>
+{
+protected:
+    explicit SavedRulers(QSize screen)
+        : session(WM::None, screen)
+    { }
+    void TearDown() override { session.terminate(process); }
+
+    // Starts it on a screen scaled by `ratio` and waits for both rulers, or for the horizontal
+    // one alone where the vertical one is saved hidden (call it inside ASSERT_NO_FATAL_FAILURE).
+    void launch(const QString &settings, double ratio = 1)
+    {
+        session.x().setEnvironmentValue(u"QT_SCALE_FACTOR"_s, QString::number(ratio));
+        session.writePrefs(desktop::savedSettings(settings));
+        process = session.launch();
+        std::tie(h, v) = session.waitForRulers();
+        ASSERT_FALSE(h.isEmpty());
+        ASSERT_TRUE(!settings.contains(u"vRulerVisible\ntrue"_s) || !v.isEmpty());
+    }
+
+    LinometSession session;
+    QProcess *process = nullptr;
+    QString h;
+    QString v;
+};
+
+struct LongRuler
+{
+    int ratio;
+    bool devicePixels;
+};
+
+// The longest horizontal ruler, 4999 logical pixels, on a screen just wide enough for it.
+class LongRulers : public SavedRulers<LongRuler>
+{
+protected:
+    LongRulers()
+        : SavedRulers(QSize(5040 * GetParam().ratio, 120 * GetParam().ratio))
+    { }
+
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        const LongRuler r = GetParam();
+        ASSERT_NO_FATAL_FAILURE(
+            launch(u"hRuler\n20,20,4999,39\nvRulerVisible\nfalse\nDevicePixels\n"_s
+                    + (r.devicePixels ? u"true\n"_s : u"false\n"_s),
+                r.ratio));
+    }
+};
+
+// Every mark lies on the device pixels it belongs to up to the last column, and the far end
+// shows the picture's numbers, the last of them whole, and none cut at the window's end.
+TEST_P(LongRulers, MarksAndNumbersAreRightAtTheFarEnd)
+{
+    const LongRuler r = GetParam();
+    const QRect bounds = session.bounds(h);
+    ASSERT_EQ(bounds.width(), 4999 * r.ratio);
+    ASSERT_GT(bounds.right(), 10000);
+    desktop::movePointer(session.x(), QPoint(10, bounds.bottom() + 20)); // left of the ruler
+
+    QList<ScaleMark> expected;
+    const int counted = r.devicePixels ? bounds.width() : 4999;
+    const int step = r.devicePixels ? 1 : r.ratio;
+    for (const ScaleMark &mark : scaleGeometry(u"pixels", counted, 72).marks) {
+        if (mark.along >= 0)
+            expected.append({ mark.along * step, mark.length * r.ratio });
+    }
+    QImage shot;
+    QList<ScaleMark> shown;
+    EXPECT_TRUE(desktop::eventually([&] {
+        shot = screen::grab(session.x());
+        shown = screen::marks(shot, bounds, Orientation::Horizontal);
+        return shown == expected;
+    })) << shown.size()
+        << " marks on the screen, " << expected.size() << " expected";
+    ASSERT_GT(shown.size(), 1000);
+
+    const RulerDesign &design = rulerDesign(Orientation::Horizontal);
+    const QRect canvas = design.controls.front().design;
+    QList<std::pair<int, int>> spans;
+    const QImage picture = scalePicture(u"pixels", Orientation::Horizontal,
+        design.pictureSize(canvas.size()), 72, colors, r.ratio, 1.0,
+        r.devicePixels ? PixelCount::Device : PixelCount::Logical, &spans);
+    int lastWhole = 0;
+    for (const auto &[start, end] : spans) {
+        if (end <= 4999)
+            lastWhole = end;
+    }
+    ASSERT_GT(lastWhole, 4999 - 200) << "no number near the far end";
+    // The lock and resize buttons at the far end lie over the canvas.
+    QRegion buttons;
+    for (const ControlPlace &control : design.controls) {
+        if (control.name == u"LockCanvas" || control.name == u"ResizeBox")
+            buttons += placeFor(control, design.designSize, QSize(4999, 39));
+    }
+    // Up to the end of the last whole number the screen is the picture; after it, what a cut
+    // number would have covered shows the face and the marks only.
+    const QPoint canvasOnScreen = bounds.topLeft() + canvas.topLeft() * r.ratio;
+    int differing = 0;
+    int inkAfterLast = 0;
+    for (int x = (4999 - 600) * r.ratio; x < bounds.width(); ++x) {
+        for (int y = 0; y < picture.height() - LongestMark * r.ratio; ++y) {
+            if (buttons.contains(canvas.topLeft() + QPoint(x, y) / r.ratio))
+                continue;
+            const QColor onScreen = screen::at(shot, canvasOnScreen + QPoint(x, y));
+            if (x < lastWhole * r.ratio)
+                differing += onScreen != picture.pixelColor(x, y);
+            else
+                inkAfterLast += onScreen != resources::palette::face;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the numbers unlike the picture's";
+    EXPECT_EQ(inkAfterLast, 0) << "ink of a cut number after the last whole one";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongRulers,
+    testing::Values(LongRuler { 2, false }, LongRuler { 2, true }, LongRuler { 3, false },
+        LongRuler { 3, true }),
+    [](const testing::TestParamInfo<LongRuler> &info) {
+        return "x" + std::to_string(info.param.ratio)
+            + (info.param.devicePixels ? "_DevicePixels" : "_LogicalPixels");
+    });
+
+// A vertical ruler nearly as long as it may be, at 5 pixels per inch, where read-outs in
+// centimetres and picas grow wider than the ruler.
+class WideReadOuts : public SavedRulers<QLatin1StringView>
+{
+protected:
+    WideReadOuts()
+        : SavedRulers(QSize(320, 4700))
+    { }
+
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        ASSERT_NO_FATAL_FAILURE(
+            launch(u"hRuler\n60,0,599,39\nvRuler\n20,40,39,4600\nvRulerVisible\ntrue\n"
+                   "ppiRadio\nppiRadioCustom\ncustomPPI\n5\nppi\n5\nvUnits\n"_s
+                + GetParam() + u"\n"_s));
+    }
+};
+
+// The read-out box ends at the ruler's far edge with its border, and the number inside it
+// is narrowed, whole and told apart from its neighbour.
+TEST_P(WideReadOuts, StayWithinTheVerticalRuler)
+{
+    const QRect bounds = session.bounds(v);
+    ASSERT_EQ(bounds.width(), 39);
+    const int m = 4400;
+    desktop::movePointer(session.x(), QPoint(250, bounds.top() + m));
+    const QString text = units::ConvertPixels(m + 1, GetParam(), 5);
+    // Riding after the mark, 3 below it; the text 1 below the box's top, 3 right of its left,
+    // with a blank column after it.
+    const QRect box(2, m + 3, 37, 14);
+    const QRect label(5, m + 4, 31, 12);
+    ASSERT_GT(QFontMetrics(systemFont(9)).horizontalAdvance(text), label.width() - 1)
+        << qPrintable(text);
+    QImage shot;
+    EXPECT_TRUE(desktop::eventually([&] {
+        shot = screen::grab(session.x());
+        return screen::readOutDifference(shot, bounds, label, text) == 0;
+    })) << "read-out "
+        << qPrintable(text) << " not shown whole";
+    for (const QPoint side : { QPoint(box.left(), box.center().y()),
+             QPoint(box.right(), box.center().y()), box.bottomRight() })
+        EXPECT_EQ(screen::at(shot, bounds.topLeft() + side), resources::palette::border)
+            << "box border at " << side.x() << "," << side.y();
+    const QString neighbour = units::ConvertPixels(m + 2, GetParam(), 5);
+    EXPECT_GT(screen::readOutDifference(shot, bounds, label, neighbour), 0)
+        << "the screen would not tell " << qPrintable(text) << " from " << qPrintable(neighbour);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WideReadOuts, testing::Values(units::Cm, units::Picas),
+    [](const testing::TestParamInfo<QLatin1StringView> &info) {
+        return std::string(info.param.data(), std::size_t(info.param.size()));
+    });
+
+} // namespace
