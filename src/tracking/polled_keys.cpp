@@ -3,32 +3,29 @@
 
 #include <array>
 
-using namespace Qt::Literals::StringLiterals;
-
 bool chordModifierDown(const KeyboardSnapshot &keys)
 {
     return keys.isDown(PhysicalKey::Control) || keys.isDown(PhysicalKey::Alt)
         || keys.isDown(PhysicalKey::OtherModifier);
 }
 
-PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey)
+PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, PolledKey held)
 {
-    return decidePolledKeys(keys, lastKey, chordModifierDown(keys));
+    return decidePolledKeys(keys, held, chordModifierDown(keys));
 }
 
-PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey, bool chord)
+PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, PolledKey held, bool chord)
 {
     struct Row
     {
         PolledKey key;
         PhysicalKey physical;
-        QLatin1StringView name;
     };
     static constexpr std::array<Row, 4> priority { {
-        { PolledKey::Tab, PhysicalKey::Tab, "tab"_L1 },
-        { PolledKey::H, PhysicalKey::H, "h"_L1 },
-        { PolledKey::V, PhysicalKey::V, "v"_L1 },
-        { PolledKey::Space, PhysicalKey::Space, "space"_L1 },
+        { PolledKey::Tab, PhysicalKey::Tab },
+        { PolledKey::H, PhysicalKey::H },
+        { PolledKey::V, PhysicalKey::V },
+        { PolledKey::Space, PhysicalKey::Space },
     } };
 
     PolledKeys decision;
@@ -37,8 +34,8 @@ PolledKeys decidePolledKeys(const KeyboardSnapshot &keys, const QString &lastKey
         if (!keys.isDown(row.physical))
             continue;
         // A key of a chord counts as held, so it does not act when the modifier goes up first.
-        decision.lastKey = row.name;
-        if (lastKey != row.name && !chord)
+        decision.held = row.key;
+        if (held != row.key && !chord)
             decision.act = row.key;
         break;
     }

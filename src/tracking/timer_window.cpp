@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "ruler/ruler.h"
 #include "ruler/ruler_pair.h"
-#include "tracking/polled_keys.h"
 #include "tracking/tracking_host.h"
 
 #include <QGuiApplication>
@@ -85,8 +84,8 @@ void TimerWindow::followMenuBarBand(QPoint pointer)
 void TimerWindow::pollKeys(const KeyboardSnapshot &keyboard)
 {
     const bool chord = m_modifierSeen.isValid() && m_modifierSeen.elapsed() < chordAfterModifierMs;
-    const PolledKeys keys = decidePolledKeys(keyboard, m_lastKey, chord);
-    m_lastKey = keys.lastKey;
+    const PolledKeys keys = decidePolledKeys(keyboard, m_heldKey, chord);
+    m_heldKey = keys.held;
     switch (keys.act) {
     case PolledKey::Tab:
         m_rulers.ToggleTab();

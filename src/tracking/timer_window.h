@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/keyboard_snapshot.h"
+#include "tracking/polled_keys.h"
 #include "tracking/tracking_schedule.h"
 
 #include <QElapsedTimer>
@@ -38,7 +39,6 @@ public:
     void Action();
 
     bool MouseIsInMenuBar() const { return m_mouseIsInMenuBar; }
-    QString LastKey() const { return m_lastKey; }
 
 private:
     void run(TrackingSchedule::Works work);
@@ -51,6 +51,6 @@ private:
     RulerPair &m_rulers;
     TrackingSchedule m_schedule;
     bool m_mouseIsInMenuBar = false;
-    QString m_lastKey;
+    PolledKey m_heldKey = PolledKey::None;
     QElapsedTimer m_modifierSeen;
 };

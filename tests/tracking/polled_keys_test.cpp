@@ -5,8 +5,6 @@
 
 #include <initializer_list>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 KeyboardSnapshot down(std::initializer_list<PhysicalKey> keys)
@@ -21,46 +19,45 @@ struct Case
 {
     const char *name;
     std::initializer_list<PhysicalKey> keys;
-    const char *lastKey;
+    PolledKey held;
     PolledKey act;
-    const char *nextLastKey;
+    PolledKey nextHeld;
     bool help;
 };
 
 TEST(PolledKeys, PriorityHoldAndControl)
 {
     using K = PhysicalKey;
+    using P = PolledKey;
     const Case cases[] = {
-        { "nothing down empties the memory", {}, "h", PolledKey::None, "", false },
-        { "tab acts", { K::Tab }, "", PolledKey::Tab, "tab", false },
-        { "held tab acts once", { K::Tab }, "tab", PolledKey::None, "tab", false },
-        { "ctrl+tab switches programs", { K::Control, K::Tab }, "", PolledKey::None, "tab", false },
-        { "alt+tab switches windows", { K::Alt, K::Tab }, "", PolledKey::None, "tab", false },
-        { "super+tab", { K::OtherModifier, K::Tab }, "", PolledKey::None, "tab", false },
-        { "ctrl+v pastes", { K::Control, K::V }, "", PolledKey::None, "v", false },
-        { "alt+space opens a window menu", { K::Alt, K::Space }, "", PolledKey::None, "space",
+        { "nothing down empties the memory", {}, P::H, P::None, P::None, false },
+        { "tab acts", { K::Tab }, P::None, P::Tab, P::Tab, false },
+        { "held tab acts once", { K::Tab }, P::Tab, P::None, P::Tab, false },
+        { "ctrl+tab switches programs", { K::Control, K::Tab }, P::None, P::None, P::Tab, false },
+        { "alt+tab switches windows", { K::Alt, K::Tab }, P::None, P::None, P::Tab, false },
+        { "super+tab", { K::OtherModifier, K::Tab }, P::None, P::None, P::Tab, false },
+        { "ctrl+v pastes", { K::Control, K::V }, P::None, P::None, P::V, false },
+        { "alt+space opens a window menu", { K::Alt, K::Space }, P::None, P::None, P::Space,
             false },
-        { "altgr+h types a character", { K::OtherModifier, K::H }, "", PolledKey::None, "h",
+        { "altgr+h types a character", { K::OtherModifier, K::H }, P::None, P::None, P::H, false },
+        { "a chord's key stays held once the modifier is up", { K::Tab }, P::Tab, P::None, P::Tab,
             false },
-        { "a chord's key stays held once the modifier is up", { K::Tab }, "tab", PolledKey::None,
-            "tab", false },
-        { "shift+h is h", { K::Shift, K::H }, "", PolledKey::H, "h", false },
-        { "h before v", { K::H, K::V }, "", PolledKey::H, "h", false },
-        { "held h hides v", { K::H, K::V }, "h", PolledKey::None, "h", false },
-        { "v acts when h is released", { K::V }, "h", PolledKey::V, "v", false },
-        { "space", { K::Space }, "v", PolledKey::Space, "space", false },
-        { "tab before space", { K::Space, K::Tab }, "space", PolledKey::Tab, "tab", false },
-        { "ctrl+/ asks for help every tick", { K::Control, K::Slash }, "", PolledKey::None, "",
+        { "shift+h is h", { K::Shift, K::H }, P::None, P::H, P::H, false },
+        { "h before v", { K::H, K::V }, P::None, P::H, P::H, false },
+        { "held h hides v", { K::H, K::V }, P::H, P::None, P::H, false },
+        { "v acts when h is released", { K::V }, P::H, P::V, P::V, false },
+        { "space", { K::Space }, P::V, P::Space, P::Space, false },
+        { "tab before space", { K::Space, K::Tab }, P::Space, P::Tab, P::Tab, false },
+        { "ctrl+/ asks for help every tick", { K::Control, K::Slash }, P::None, P::None, P::None,
             true },
-        { "/ alone is nothing", { K::Slash }, "", PolledKey::None, "", false },
-        { "help and a key together", { K::Control, K::Slash, K::V }, "", PolledKey::None, "v",
-            true },
+        { "/ alone is nothing", { K::Slash }, P::None, P::None, P::None, false },
+        { "help and a key together", { K::Control, K::Slash, K::V }, P::None, P::None, P::V, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const PolledKeys keys = decidePolledKeys(down(c.keys), QString::fromLatin1(c.lastKey));
+        const PolledKeys keys = decidePolledKeys(down(c.keys), c.held);
         EXPECT_EQ(keys.act, c.act);
-        EXPECT_EQ(keys.lastKey, QString::fromLatin1(c.nextLastKey));
+        EXPECT_EQ(keys.held, c.nextHeld);
         EXPECT_EQ(keys.help, c.help);
     }
 }
@@ -70,12 +67,12 @@ TEST(PolledKeys, AKeyOfAChordWhoseModifierWentUpFirstDoesNotAct)
 {
     for (PhysicalKey key :
         { PhysicalKey::Tab, PhysicalKey::H, PhysicalKey::V, PhysicalKey::Space }) {
-        const PolledKeys keys = decidePolledKeys(down({ key }), {}, true);
+        const PolledKeys keys = decidePolledKeys(down({ key }), PolledKey::None, true);
         EXPECT_EQ(keys.act, PolledKey::None);
-        EXPECT_FALSE(keys.lastKey.isEmpty());
-        EXPECT_EQ(decidePolledKeys(down({ key }), keys.lastKey).act, PolledKey::None)
-            << "still held";
-        EXPECT_NE(decidePolledKeys(down({ key }), {}).act, PolledKey::None) << "pressed anew";
+        EXPECT_NE(keys.held, PolledKey::None);
+        EXPECT_EQ(decidePolledKeys(down({ key }), keys.held).act, PolledKey::None) << "still held";
+        EXPECT_NE(decidePolledKeys(down({ key }), PolledKey::None).act, PolledKey::None)
+            << "pressed anew";
     }
 }
 
