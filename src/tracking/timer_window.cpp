@@ -14,17 +14,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 TimerWindow::TimerWindow(TrackingHost &host, RulerPair &rulers)
-    : QWidget(nullptr, Qt::Window)
-    , m_host(host)
+    : m_host(host)
     , m_rulers(rulers)
     , m_schedule(host.platform().events(), [this](TrackingSchedule::Works work) { run(work); })
 {
-    setWindowTitle(u"Timer Window"_s);
     setObjectName(u"TimerWindow"_s);
-    setMinimumSize(64, 64);
-    resize(198, 104);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
 }
 
 void TimerWindow::Action()

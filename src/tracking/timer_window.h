@@ -6,19 +6,17 @@
 #include "tracking/tracking_schedule.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QPoint>
-#include <QString>
-#include <QWidget>
 
 class RulerPair;
 class TrackingHost;
 
-// The window that owns the tracking. It is never shown: it exists so that the tracking has
-// an owner that lives as long as the application. Each run moves the rulers' tick marks to
-// the pointer, follows the pointer into and out of the menu-bar band, and answers the
-// global keys, which act on the pair of rulers; the schedule says when, and which of these
-// a run needs.
-class TimerWindow final : public QWidget
+// The owner of the tracking, which lives as long as the application; a plain object, as
+// nobody ever sees it. Each run moves the rulers' tick marks to the pointer, follows the
+// pointer into and out of the menu-bar band, and answers the global keys, which act on the
+// pair of rulers; the schedule says when, and which of these a run needs.
+class TimerWindow final : public QObject
 {
     Q_OBJECT
 
