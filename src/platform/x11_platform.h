@@ -37,8 +37,6 @@ public:
     const X11FocusClassifier &focusClassifier() const { return m_classifier; }
     // The ids of our windows that exist on the server, the focus proxy included.
     QSet<WId> ourWindowIds() const;
-    // noWindow until a hide first needed it.
-    WId focusProxy() const { return m_focusProxy; }
 
 private:
     WId focusTargetInsteadOf(const QWindow *leaving);
@@ -48,7 +46,7 @@ private:
     X11PanelBands m_panelBands;
     X11WindowPlaces m_windowPlaces;
     std::unique_ptr<X11Events> m_events;
-    WId m_focusProxy = X11Connection::noWindow;
+    WId m_focusProxy = X11Connection::noWindow; // until a hide first needs it
     WId m_lastFocus = X11Connection::noWindow;
     std::optional<FocusOwner> m_lastOwner;
     std::bitset<256> m_otherModifiers; // read once: a keyboard mapping rarely changes
