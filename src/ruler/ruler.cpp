@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -195,6 +196,10 @@ void Ruler::resizeEvent(QResizeEvent *event)
 void Ruler::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The window exists once the ruler is shown; a picture drawn for one screen is stale on
+    // another of a different pixel ratio.
+    connect(
+        windowHandle(), &QWindow::screenChanged, this, &Ruler::followScreen, Qt::UniqueConnection);
     followScreen();
     // Built once the window has gone to the window system, and before it is painted.
     if (m_pictureDue)
@@ -255,9 +260,6 @@ bool Ruler::event(QEvent *event)
     case QEvent::WindowDeactivate:
         Q_EMIT windowDeactivated();
         update();
-        break;
-    case QEvent::ScreenChangeInternal:
-        followScreen();
         break;
     default:
         break;
