@@ -13,6 +13,8 @@
 // again while the pointer moves.
 class ReadoutText final : public QWidget
 {
+    Q_OBJECT
+
 public:
     // More distinct texts than a ruler shows in a while start the memory afresh.
     static constexpr qsizetype maxRemembered = 1024;
