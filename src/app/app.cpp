@@ -39,6 +39,11 @@ int autosaveDelayMs()
     return ok && ms >= 0 ? ms : defaultAutosaveDelayMs;
 }
 
+// How long the rulers' activation must have been quiet before start-up's help window comes
+// forward: the grouped rulers' hand-over takes a few milliseconds per step, and shown while
+// it runs, the help window would lose the focus to it.
+constexpr int rulersSettledMs = 250;
+
 // The tray icon is not what a start waits for: it connects to the session bus and draws
 // its pictures, which would hold back the rulers' first appearance.
 constexpr int trayIconDelayMs = 300;
@@ -69,6 +74,12 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
 {
     m_menu->setApplicationTarget(this);
     // Start-up's help window waits until the rulers' activation has been quiet a while.
+    m_tipsAfterRulers.setSingleShot(true);
+    m_tipsAfterRulers.setInterval(rulersSettledMs);
+    m_tipsAfterRulers.callOnTimeout(this, [this] {
+        if (m_tipsWindow && !m_closing)
+            showWindow(*m_tipsWindow);
+    });
     connect(m_rulers.get(), &RulerPair::activationFinished, this, [this] {
         if (m_tipsAfterRulers.isActive())
             m_tipsAfterRulers.start();

@@ -72,26 +72,11 @@ void App::ShowURL(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
-namespace {
-
-// How long the rulers' activation must have been quiet before start-up's help window comes
-// forward: the grouped rulers' hand-over takes a few milliseconds per step, and shown while
-// it runs, the help window would lose the focus to it.
-constexpr int rulersSettledMs = 250;
-
-} // namespace
-
 void App::showTipsAfterRulers(int page)
 {
     TipsWindow *tips = tipsWindow();
     if (!tips)
         return;
     tips->setCurrentPage(page);
-    m_tipsAfterRulers.setSingleShot(true);
-    m_tipsAfterRulers.setInterval(rulersSettledMs);
-    m_tipsAfterRulers.callOnTimeout(this, [this] {
-        if (m_tipsWindow && !m_closing)
-            showWindow(*m_tipsWindow);
-    });
     m_tipsAfterRulers.start();
 }
