@@ -21,6 +21,17 @@ int pulledInto(int start, int length, int first, int room)
     return std::max(first, std::min(start, first + room - length));
 }
 
+// How many of the window's pixels the screens show.
+qint64 areaShown(const QRect &bounds, const QList<QRect> &screens)
+{
+    qint64 area = 0;
+    for (const QRect &screen : screens) {
+        const QRect shown = screen.intersected(bounds);
+        area += qint64(shown.width()) * shown.height();
+    }
+    return area;
+}
+
 } // namespace
 
 QRect placeOnScreens(const QRect &bounds, const QList<QRect> &screens)
@@ -41,4 +52,9 @@ QRect placeOnScreens(const QRect &bounds, const QList<QRect> &screens)
     placed.moveTo(pulledInto(bounds.x(), bounds.width(), nearest->x(), nearest->width()),
         pulledInto(bounds.y(), bounds.height(), nearest->y(), nearest->height()));
     return placed;
+}
+
+QRect placeToMoveFrom(const QRect &asked, const QRect &kept, const QList<QRect> &screens)
+{
+    return areaShown(kept, screens) < areaShown(asked, screens) ? asked : kept;
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,12 +119,8 @@ void SizeDialog::init()
 void SizeDialog::applyLength()
 {
     if (Ruler *ruler = m_rulerToSize) {
-        const RulerDesign &design = ruler->design();
-        const qint64 side
-            = std::clamp(typedSide(SizeField->text(), m_units, m_host.ppi(), pixelRatio()),
-                qint64(design.lengthOf(ruler->minimumSize())),
-                qint64(design.lengthOf(ruler->maximumSize())));
-        ruler->resize(design.withLength(ruler->size(), int(side)));
+        const qint64 side = typedSide(SizeField->text(), m_units, m_host.ppi(), pixelRatio());
+        ruler->setLength(int(std::clamp(side, qint64(0), qint64(std::numeric_limits<int>::max()))));
     }
     m_host.hideWindow(*this);
 }

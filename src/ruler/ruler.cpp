@@ -2,6 +2,7 @@
 #include "ruler/ruler.h"
 
 #include "desktop/fonts.h"
+#include "desktop/screen_placement.h"
 #include "desktop/window_places.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -156,14 +157,50 @@ QRect Ruler::firstPlace() const
 
 void Ruler::returnToFirstPlace()
 {
+    followWindowSystem();
     setGeometry(placeOnScreens(firstPlace()));
 }
 
 void Ruler::keepOnScreens()
 {
+    followWindowSystem();
     const QRect bounds = placeOnScreens(geometry());
     if (bounds != geometry())
         setGeometry(bounds);
+}
+
+QRect Ruler::place() const
+{
+    // Qt records the place a window manager kept on the window only: it tells the widget
+    // of a move when the place differs from the one reported last.
+    if (const QWindow *window = windowHandle(); window && window->handle())
+        return window->geometry();
+    return geometry();
+}
+
+QPoint Ruler::moveStart() const
+{
+    return placeToMoveFrom(geometry(), place(), screenAreas()).topLeft();
+}
+
+void Ruler::followWindowSystem()
+{
+    if (const QRect start = placeToMoveFrom(geometry(), place(), screenAreas());
+        start != geometry())
+        setGeometry(start);
+}
+
+void Ruler::moveTo(QPoint topLeft)
+{
+    followWindowSystem();
+    move(topLeft);
+}
+
+void Ruler::setLength(int length)
+{
+    followWindowSystem();
+    length = std::clamp(length, m_design.lengthOf(minimumSize()), m_design.lengthOf(maximumSize()));
+    resize(m_design.withLength(size(), length));
 }
 
 void Ruler::storeSettings()
@@ -171,7 +208,7 @@ void Ruler::storeSettings()
     EasyPrefs &prefs = m_host.prefs();
     prefs.set(m_design.alphaKey, m_alpha);
     prefs.set(m_design.visibleKey, isVisible());
-    prefs.set(m_design.bounds, geometry());
+    prefs.set(m_design.bounds, place());
 }
 
 void Ruler::closeEvent(QCloseEvent *event)

@@ -35,6 +35,8 @@ public:
     Orientation orientation() const { return m_design.orientation; }
     QString title() const { return windowTitle(); }
     int length() const { return m_design.lengthOf(size()); }
+    // The length along the scale, kept within the ruler's limits.
+    void setLength(int length);
 
     // Reads the saved transparency, bounds and unit; runs once, right after creation.
     void open();
@@ -92,6 +94,14 @@ public:
 
     // The window's place on the desktop in device pixels, as the window system has it.
     QRect deviceGeometry() const;
+    // Where the window is in logical pixels: the window system's last word, or where the
+    // ruler last asked to go while that word is due. A window manager may keep a window
+    // elsewhere than asked, and QWidget::geometry() still holds the place asked for.
+    QRect place() const;
+    // Where a move by some pixels starts: mostly place() (placeToMoveFrom()).
+    QPoint moveStart() const;
+    // Every move goes through here.
+    void moveTo(QPoint topLeft);
     // The pointer along the scale from the ruler's zero end: where it is now, or at a place
     // given in the desktop's device pixels.
     PointerOffset pointerOffset() const;
@@ -155,6 +165,10 @@ private:
     // A monitor that goes or a desktop that shrinks must not take the ruler out of reach.
     void watchScreens();
     void keepOnScreens();
+    // The widget's geometry made the one a move starts from, which asks the window system
+    // for nothing when it is place(): QWidget would send a resize from a refused place, or
+    // drop a move to it.
+    void followWindowSystem();
 
     const RulerDesign &m_design;
     RulerHost &m_host;

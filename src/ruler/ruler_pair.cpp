@@ -188,9 +188,9 @@ bool RulerPair::MoveZeroPoint(Ruler &ruler)
     // its zero end one pixel to its right; the vertical ruler's right edge just left of the
     // pointer and its zero end one pixel below. Pixel 1 of each scale then touches it.
     if (ruler.orientation() == Orientation::Horizontal)
-        ruler.move(pointer.x() + 1, pointer.y() - ruler.height());
+        ruler.moveTo({ pointer.x() + 1, pointer.y() - ruler.height() });
     else
-        ruler.move(pointer.x() - ruler.width(), pointer.y() + 1);
+        ruler.moveTo({ pointer.x() - ruler.width(), pointer.y() + 1 });
     const bool wasVisible = ruler.isVisible();
     if (!wasVisible)
         ruler.setVisible(true);
@@ -210,7 +210,7 @@ void RulerPair::move(Ruler &ruler, QPoint by)
     // Not kept on the screen: Shift+arrows bring back a ruler dragged beyond its edge.
     for (Ruler *moved : { &ruler, m_grouped ? partnerOf(ruler) : nullptr }) {
         if (moved)
-            moved->move(moved->pos() + by);
+            moved->moveTo(moved->moveStart() + by);
     }
 }
 
@@ -277,8 +277,8 @@ void RulerPair::dragged(Ruler &ruler, QPoint moved)
         return;
     }
     if (!m_partnerOrigin)
-        m_partnerOrigin = other->pos() - before;
-    other->move(*m_partnerOrigin + moved);
+        m_partnerOrigin = other->moveStart() - before;
+    other->moveTo(*m_partnerOrigin + moved);
 }
 
 void RulerPair::storeSettings()

@@ -96,7 +96,7 @@ bool RulerPointer::bodyEvent(Action action, const QMouseEvent *mouse)
         setWindowCursor(u"CursorHandDown");
         m_dragging = true;
         m_pressGlobal = mouse->globalPosition().toPoint();
-        m_origin = m_ruler.pos();
+        m_origin = m_ruler.moveStart();
         Q_EMIT dragStarted();
         return true;
     case Action::Drag:
@@ -129,7 +129,7 @@ bool RulerPointer::bodyEvent(Action action, const QMouseEvent *mouse)
 void RulerPointer::drag(QPoint globalPointer)
 {
     const QPoint moved = globalPointer - m_pressGlobal;
-    m_ruler.move(m_origin + moved);
+    m_ruler.moveTo(m_origin + moved);
     Q_EMIT dragged(moved);
 }
 
@@ -157,7 +157,7 @@ bool RulerPointer::resizeBoxEvent(Action action, const QMouseEvent *mouse)
         if (mouse->modifiers() & Qt::AltModifier || m_doubleClicked)
             m_ruler.OpenSizeDialog();
         // The window's leave did not bring the read-out back while the resize was under way.
-        const QPoint at = mouse->globalPosition().toPoint() - m_ruler.geometry().topLeft();
+        const QPoint at = mouse->globalPosition().toPoint() - m_ruler.place().topLeft();
         if (at.x() < 0 || at.x() > m_ruler.width() || at.y() < 0 || at.y() > m_ruler.height())
             m_host.setShowMousePosition(true);
         return true;
@@ -178,10 +178,7 @@ bool RulerPointer::resizeBoxEvent(Action action, const QMouseEvent *mouse)
 // longest ruler.
 void RulerPointer::resize(QPoint globalPointer)
 {
-    const RulerDesign &design = m_ruler.design();
-    const int length = std::clamp(m_startLength + design.along(globalPointer - m_pressGlobal),
-        design.lengthOf(m_ruler.minimumSize()), design.lengthOf(m_ruler.maximumSize()));
-    m_ruler.resize(design.withLength(m_ruler.size(), length));
+    m_ruler.setLength(m_startLength + m_ruler.design().along(globalPointer - m_pressGlobal));
 }
 
 bool RulerPointer::closeButtonEvent(Action action, const QMouseEvent *mouse)
