@@ -120,7 +120,6 @@ App::~App()
 
 void App::Open()
 {
-    KeyListening = true;
     m_activated = true;
     timerWindow();
     m_prefs->InitPrefFile(QString::fromLatin1(preferencesFileName));
@@ -282,6 +281,22 @@ void App::Deactivate()
     m_activated = false;
     if (m_timerWindow)
         m_timerWindow->setActive(false);
+}
+
+bool App::keyListening() const
+{
+    // Asked of the window in front now, not followed through activation events: Qt activates
+    // the new window before it deactivates the old one.
+    const QWidget *active = QApplication::activeWindow();
+    return !active || !active->isVisible() || !m_keyTakers.contains(active);
+}
+
+void App::setTakesKeys(const QWidget &window, bool takes)
+{
+    m_keyTakers.removeAll(nullptr);
+    m_keyTakers.removeAll(&window);
+    if (takes)
+        m_keyTakers.append(&window);
 }
 
 void App::activateFromOutside()

@@ -83,8 +83,10 @@ public:
     void Activate();
     void Deactivate();
     bool activated() const override { return m_activated; }
-    bool keyListening() const override { return KeyListening; }
-    void setKeyListening(bool on) override { KeyListening = on; }
+    // Whether the polling timer acts on the keys: not while a window whose fields take them
+    // is the active window.
+    bool keyListening() const override;
+    void setTakesKeys(const QWidget &window, bool takes) override;
 
     void ToggleMousePosition();
     void ReturnCursor();
@@ -186,7 +188,8 @@ private:
     bool m_showMousePosition = false;
     double m_ppi = units::defaultPpi;
     bool m_activated = true;
-    bool KeyListening = true;
+    // Our windows whose fields take the keys while they are active.
+    QList<QPointer<const QWidget>> m_keyTakers;
     bool LastCursor = false; // whether the cursor the help window saved was the cross-hair
     bool m_resizing = false;
     bool m_closing = false;

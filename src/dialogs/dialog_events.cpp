@@ -13,19 +13,12 @@ DialogEvents::DialogEvents(QWidget &window, DialogHost &host)
 {
     window.setMouseTracking(true);
     window.installEventFilter(this);
+    m_host.setTakesKeys(window, true);
 }
 
 bool DialogEvents::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::WindowActivate:
-        takeKeys(true);
-        break;
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-    case QEvent::Close:
-        takeKeys(false);
-        break;
     case QEvent::Enter:
     case QEvent::MouseMove:
         m_host.setCrossHairCursor(false);
@@ -37,14 +30,4 @@ bool DialogEvents::eventFilter(QObject *, QEvent *event)
         break;
     }
     return false;
-}
-
-void DialogEvents::takeKeys(bool take)
-{
-    // Only what this window took is given back: another window of ours in front may have
-    // taken the keys for its own field meanwhile.
-    if (take == m_keysTaken)
-        return;
-    m_keysTaken = take;
-    m_host.setKeyListening(!take);
 }

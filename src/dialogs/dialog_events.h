@@ -7,10 +7,9 @@ class DialogHost;
 class QWidget;
 
 // What the length and transparency dialogs and the unit converter do alike. While one of
-// them is the active window, the polling timer leaves the keys to its fields, and gets them
-// back however the window goes away: OK, Cancel, Escape, its close button, or another window
-// coming to the front. Over the window the pointer shows the arrow; leaving it brings the
-// cross-hair back while the interactive tick marks are on.
+// them is the active window, the polling timer leaves the keys to its fields. Over the window
+// the pointer shows the arrow; leaving it brings the cross-hair back while the interactive
+// tick marks are on.
 class DialogEvents final : public QObject
 {
     Q_OBJECT
@@ -22,8 +21,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void takeKeys(bool take);
-
     DialogHost &m_host;
-    bool m_keysTaken = false;
 };

@@ -16,8 +16,10 @@ class DialogHost : public ConversionHost
 public:
     virtual Menu &menu() = 0;
 
-    // Whether the polling timer acts on the global keys; off while a field takes the keys.
-    virtual void setKeyListening(bool on) = 0;
+    // A window whose fields take the keys while it is the active window: the polling timer
+    // then leaves the global keys alone. Told per window, so that it does not matter in which
+    // order the window system activates one window and deactivates another.
+    virtual void setTakesKeys(const QWidget &window, bool takes) = 0;
 
     // The ruler activated last, and the ruler key commands that act on it.
     virtual Ruler *FrontMost() const = 0;

@@ -61,6 +61,7 @@ TipsWindow::TipsWindow(DialogHost &host, ConversionSettings &conversion, const A
     }
     connect(TabPanel1, &QTabWidget::currentChanged, this, &TipsWindow::pageChanged);
     addPageKeys();
+    CheckKeyListening();
 
     m_host.menu().attachTo(this);
 }
@@ -100,7 +101,7 @@ bool TipsWindow::pageBuilt(int page) const
 
 void TipsWindow::CheckKeyListening()
 {
-    m_host.setKeyListening(!(isActiveWindow() && currentPage() == UnitConversionTab));
+    m_host.setTakesKeys(*this, currentPage() == UnitConversionTab);
 }
 
 void TipsWindow::addPageKeys()
@@ -158,21 +159,6 @@ void TipsWindow::buildShownPage()
     default:
         break;
     }
-}
-
-bool TipsWindow::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        CheckKeyListening();
-        break;
-    case QEvent::WindowDeactivate:
-        m_host.setKeyListening(true);
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
 }
 
 void TipsWindow::showEvent(QShowEvent *event)

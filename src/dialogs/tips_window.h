@@ -44,13 +44,13 @@ public:
     // Whether the page's widgets exist yet: each is built the first time it is shown.
     bool pageBuilt(int page) const;
 
+    // The settings page's fields take the keys while the window is in front.
     void CheckKeyListening();
 
     bool handleMenu(QStringView item) override;
     void enableMenuItems(Menu &menu) override;
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -149,9 +149,18 @@ void RulerPair::rulerDeactivated(Ruler &ruler)
 void RulerPair::ToggleTab()
 {
     if (m_tabbed) {
-        hRuler()->setVisible(m_visibleBeforeTab[0]);
-        vRuler()->setVisible(m_visibleBeforeTab[1]);
         m_tabbed = false;
+        // The ruler that was in front comes back with the keyboard focus, so that arrows,
+        // unit keys and Ctrl+C act at once; the other one only shows.
+        Ruler *front = m_frontMost;
+        if (!front || !m_visibleBeforeTab[slotOf(front->orientation())])
+            front = m_visibleBeforeTab[0] ? hRuler() : m_visibleBeforeTab[1] ? vRuler() : nullptr;
+        for (Ruler *ruler : { hRuler(), vRuler() }) {
+            if (ruler != front)
+                ruler->setVisible(m_visibleBeforeTab[slotOf(ruler->orientation())]);
+        }
+        if (front)
+            m_host.showWindow(*front);
     } else {
         m_visibleBeforeTab = { hRuler()->isVisible(), vRuler()->isVisible() };
         for (Ruler *ruler : { hRuler(), vRuler() })

@@ -47,8 +47,7 @@ void TimerWindow::followKeys()
     const KeyboardSnapshot keyboard = m_host.platform().keyboard();
     if (chordModifierDown(keyboard))
         m_modifierSeen.start();
-    if (m_host.keyListening())
-        pollKeys(keyboard);
+    pollKeys(keyboard);
 }
 
 void TimerWindow::followPointer()
@@ -79,7 +78,11 @@ void TimerWindow::pollKeys(const KeyboardSnapshot &keyboard)
 {
     const bool chord = m_modifierSeen.isValid() && m_modifierSeen.elapsed() < chordAfterModifierMs;
     const PolledKeys keys = decidePolledKeys(keyboard, m_heldKey, chord);
+    // A key typed into a field is remembered all the same: still down when the keys are
+    // listened to again, it counts as held and does not act.
     m_heldKey = keys.held;
+    if (!m_host.keyListening())
+        return;
     switch (keys.act) {
     case PolledKey::Tab:
         m_rulers.ToggleTab();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_fixture.h"
 
+#include "dialogs/tips_window.h"
+#include "dialogs/unit_converter.h"
 #include "tracking/timer_window.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,6 +28,10 @@ protected:
             platform->keys.setDown(key);
         timer->Action();
         QTest::qWait(5);
+    }
+    bool activates(QWidget *window)
+    {
+        return QTest::qWaitFor([window] { return window && window->isActiveWindow(); });
     }
 
     TimerWindow *timer = nullptr;
@@ -77,6 +83,20 @@ TEST_F(AppTracking, TabTwiceRestoresExactlyTheVisibleRulers)
     EXPECT_FALSE(app->vRuler()->isVisible());
 }
 
+TEST_F(AppTracking, TabTwiceGivesTheKeysBackToTheRulerThatWasInFront)
+{
+    tick({ PhysicalKey::Space });
+    ASSERT_TRUE(activates(app->vRuler()));
+    tick();
+    tick({ PhysicalKey::Tab });
+    ASSERT_FALSE(app->vRuler()->isVisible());
+    tick();
+    tick({ PhysicalKey::Tab });
+    EXPECT_TRUE(activates(app->vRuler()));
+    EXPECT_TRUE(app->hRuler()->isVisible());
+    EXPECT_EQ(app->FrontMost(), app->vRuler());
+}
+
 TEST_F(AppTracking, SpaceBringsTheOtherRulerForward)
 {
     tick({ PhysicalKey::Space });
@@ -89,10 +109,13 @@ TEST_F(AppTracking, SpaceBringsTheOtherRulerForward)
 
 TEST_F(AppTracking, KeysActOnlyWhileActiveAndListening)
 {
-    app->setKeyListening(false);
+    app->showUnitConverter();
+    ASSERT_TRUE(activates(app->unitConverter()));
     tick({ PhysicalKey::H });
     EXPECT_TRUE(app->hRuler()->isVisible());
-    app->setKeyListening(true);
+    app->hideWindow(*app->unitConverter());
+    app->showWindow(*app->hRuler());
+    ASSERT_TRUE(activates(app->hRuler()));
     tick();
 
     // The key went down in another program: the same tick learns that and ignores it.
@@ -100,6 +123,45 @@ TEST_F(AppTracking, KeysActOnlyWhileActiveAndListening)
     tick({ PhysicalKey::H });
     EXPECT_FALSE(app->activated());
     EXPECT_TRUE(app->hRuler()->isVisible());
+}
+
+// Qt activates the window coming to the front before it deactivates the one that leaves, so
+// going straight from one window with fields to another must not give the keys back.
+TEST_F(AppTracking, TheKeysStayWithTheFieldsWhileAWindowWithFieldsIsInFront)
+{
+    app->showUnitConverter();
+    ASSERT_TRUE(activates(app->unitConverter()));
+    for (int round = 0; round < 2; ++round) {
+        app->showTipsPage(TipsWindow::UnitConversionTab);
+        ASSERT_TRUE(activates(app->tipsWindow()));
+        EXPECT_FALSE(app->keyListening()) << "from the converter to the settings page";
+        app->showWindow(*app->unitConverter());
+        ASSERT_TRUE(activates(app->unitConverter()));
+        EXPECT_FALSE(app->keyListening()) << "from the settings page to the converter";
+    }
+    app->showTipsPage(TipsWindow::ShortcutsTab);
+    ASSERT_TRUE(activates(app->tipsWindow()));
+    EXPECT_TRUE(app->keyListening()) << "a page without fields";
+    app->showWindow(*app->hRuler());
+    ASSERT_TRUE(activates(app->hRuler()));
+    EXPECT_TRUE(app->keyListening());
+}
+
+// H typed into a field and still down when a ruler comes to the front is a key held: it acts
+// only when pressed again.
+TEST_F(AppTracking, AKeyStillDownFromAFieldDoesNotActWhenTheKeysComeBack)
+{
+    app->showUnitConverter();
+    ASSERT_TRUE(activates(app->unitConverter()));
+    tick({ PhysicalKey::H });
+    app->hideWindow(*app->unitConverter());
+    app->showWindow(*app->hRuler());
+    ASSERT_TRUE(activates(app->hRuler()));
+    tick({ PhysicalKey::H });
+    EXPECT_TRUE(app->hRuler()->isVisible());
+    tick();
+    tick({ PhysicalKey::H });
+    EXPECT_FALSE(app->hRuler()->isVisible());
 }
 
 TEST_F(AppTracking, TheMenuBarBandHidesTheReadOut)

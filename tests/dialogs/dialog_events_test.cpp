@@ -86,25 +86,26 @@ TEST_P(DialogEventsTest, KeyListeningIsOffWhileItIsActiveAndBackOnHoweverItGoes)
             open();
         else
             ASSERT_TRUE(activated(*window));
-        EXPECT_FALSE(host.keyListening);
+        EXPECT_FALSE(host.keyListening());
         dismiss();
         if (!window->isVisible())
-            EXPECT_TRUE(host.keyListening);
+            EXPECT_TRUE(host.keyListening());
         else
-            EXPECT_FALSE(host.keyListening) << "the converter is no dialog: Escape stays in it";
+            EXPECT_FALSE(host.keyListening()) << "the converter is no dialog: Escape stays in it";
         window->hide();
-        EXPECT_TRUE(host.keyListening);
+        EXPECT_TRUE(host.keyListening());
     }
 }
 
-TEST_P(DialogEventsTest, ItGivesBackOnlyTheKeysItTook)
+TEST_P(DialogEventsTest, ClosingItLeavesTheKeysWithTheWindowInFrontThatTookThem)
 {
     open();
-    window->hide();
-    ASSERT_TRUE(host.keyListening);
-    host.setKeyListening(false); // the help window's settings page in front meanwhile
+    QWidget settings; // the help window's settings page, come to the front meanwhile
+    host.setTakesKeys(settings, true);
+    host.showWindow(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
     window->close();
-    EXPECT_FALSE(host.keyListening);
+    EXPECT_FALSE(host.keyListening());
 }
 
 TEST_P(DialogEventsTest, ThePointerShowsTheArrowOverItAndTheCrossHairBackAfter)

@@ -7,6 +7,7 @@
 #include "prefs/easy_prefs.h"
 #include "qt_print.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QList>
 #include <QTemporaryDir>
@@ -29,7 +30,18 @@ public:
     double ppi() const override { return ppiValue; }
     void setPpi(double ppi) override { ppiValue = ppi; }
     void RefreshRulers() override { ++refreshes; }
-    void setKeyListening(bool on) override { keyListening = on; }
+    void setTakesKeys(const QWidget &window, bool takes) override
+    {
+        keyTakers.removeAll(&window);
+        if (takes)
+            keyTakers.append(&window);
+    }
+    // As the application decides: off while a window that takes the keys is in front.
+    bool keyListening() const
+    {
+        const QWidget *active = QApplication::activeWindow();
+        return !active || !active->isVisible() || !keyTakers.contains(active);
+    }
     Ruler *FrontMost() const override { return rulers.h.get(); }
     void MoveRuler(Ruler &ruler, const QKeyEvent &event) override
     {
@@ -61,7 +73,7 @@ public:
     FakeRulerHost rulers;
     double ppiValue = 72;
     int refreshes = 0;
-    bool keyListening = true;
+    QList<const QWidget *> keyTakers;
     QList<Ruler *> movedRulers;
     QList<int> movedKeys;
     int cursorSaves = 0;

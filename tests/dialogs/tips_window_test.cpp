@@ -172,7 +172,7 @@ TEST_F(TipsWindowTest, TypingInASettingsFieldStaysInTheFieldWithKeyListeningOff)
 {
     host.prefs().SetPrefString(u"ppiRadio"_s, u"ppiRadioCustom"_s);
     shownOn(TipsWindow::UnitConversionTab);
-    EXPECT_FALSE(host.keyListening);
+    EXPECT_FALSE(host.keyListening());
     auto *field = tips->findChild<QLineEdit *>(u"ppiField"_s);
     ASSERT_TRUE(field);
     EXPECT_EQ(QApplication::focusWidget(), field);
@@ -182,12 +182,12 @@ TEST_F(TipsWindowTest, TypingInASettingsFieldStaysInTheFieldWithKeyListeningOff)
     EXPECT_TRUE(host.movedKeys.isEmpty());
 
     tips->setCurrentPage(TipsWindow::FeaturesTab);
-    EXPECT_TRUE(host.keyListening);
+    EXPECT_TRUE(host.keyListening());
     tips->setCurrentPage(TipsWindow::UnitConversionTab);
-    EXPECT_FALSE(host.keyListening);
+    EXPECT_FALSE(host.keyListening());
     QWidget other;
     host.showWindow(other);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.keyListening; })) << "deactivated";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.keyListening(); })) << "deactivated";
 }
 
 TEST_F(TipsWindowTest, ReturnCommitsTheCustomFieldAndSelectsIt)

@@ -217,13 +217,13 @@ TEST_F(UnitConverterTest, ComingBackAfterThePixelsPerInchChangedShowsTheNewResul
 TEST_F(UnitConverterTest, TheKeysBelongToTheFieldsWhileItIsInFront)
 {
     show();
-    EXPECT_FALSE(host.keyListening);
+    EXPECT_FALSE(host.keyListening());
     ASSERT_TRUE(somethingElseInFront());
-    EXPECT_TRUE(host.keyListening);
+    EXPECT_TRUE(host.keyListening());
     show();
-    EXPECT_FALSE(host.keyListening);
+    EXPECT_FALSE(host.keyListening());
     converter->close();
-    EXPECT_TRUE(host.keyListening);
+    EXPECT_TRUE(host.keyListening());
 }
 
 TEST_F(UnitConverterTest, CloseWindowClosesItAndPassesTheCommandOn)

@@ -159,6 +159,50 @@ TEST_P(KeysAndFocus, ContextMenuCommandsActWhereTheMenuWasOpened)
     EXPECT_TRUE(session.settlesAt(h, QRect(1101, 661, 599, 39))) << shown(session.bounds(h));
 }
 
+// Tab hides the rulers and Tab brings them back with the keyboard focus, so the front ruler's
+// keys work without a click first.
+TEST_P(KeysAndFocus, AfterTabTwiceTheFrontRulerHasTheKeys)
+{
+    session.x().holdKey(u"Tab"_s, 250);
+    ASSERT_TRUE(session.waitUntilGone(u"hRuler"_s));
+    ASSERT_TRUE(session.waitUntilGone(u"vRuler"_s));
+    session.x().holdKey(u"Tab"_s, 250);
+    ASSERT_TRUE(visible(u"hRuler"_s));
+    ASSERT_TRUE(visible(u"vRuler"_s));
+    EXPECT_TRUE(session.waitForFocus(h, 2000));
+    keys({ u"Right"_s });
+    EXPECT_TRUE(session.settlesAt(h, QRect(61, 40, 599, 39))) << shown(session.bounds(h));
+}
+
+// Going straight from the converter to the settings page and back, a key held in a field
+// stays there: no ruler hides, none comes forward, none changes its transparency.
+TEST_P(KeysAndFocus, KeysTypedInTheConverterOrTheSettingsFieldNeverReachTheRulers)
+{
+    const QString converter = openConverter();
+    ASSERT_FALSE(converter.isEmpty());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        keys({ u"ctrl+semicolon"_s });
+        const QString help = windowInFront(u"Linomet Help"_s);
+        ASSERT_FALSE(help.isEmpty());
+        for (const QString &key : { u"h"_s, u"v"_s, u"space"_s }) {
+            session.x().holdKey(key, 250);
+            EXPECT_TRUE(visible(u"hRuler"_s)) << "in the settings page: " << key.toStdString();
+            EXPECT_TRUE(visible(u"vRuler"_s)) << "in the settings page: " << key.toStdString();
+            EXPECT_TRUE(session.waitForFocus(help, 300)) << key.toStdString();
+        }
+        // Back as a click on it would: the window system moves the focus.
+        session.xdotool({ u"windowraise"_s, converter, u"windowfocus"_s, converter });
+        ASSERT_TRUE(session.waitForFocus(converter));
+        for (const QString &key : { u"h"_s, u"v"_s, u"space"_s }) {
+            session.x().holdKey(key, 250);
+            EXPECT_TRUE(visible(u"hRuler"_s)) << "in the converter: " << key.toStdString();
+            EXPECT_TRUE(visible(u"vRuler"_s)) << "in the converter: " << key.toStdString();
+            EXPECT_TRUE(session.waitForFocus(converter, 300)) << key.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
     [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
