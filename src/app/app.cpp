@@ -303,6 +303,8 @@ void App::activateFromOutside()
 {
     Ruler *last = m_rulers->LastRuler();
     if (anyWindowVisible() || !last) {
+        // Both visible rulers come above the other program's windows, grouped or not.
+        m_rulers->raise();
         if (Ruler *front = m_rulers->FrontMost())
             showWindow(*front);
     } else {

@@ -111,7 +111,12 @@ QPoint contextMenuPosition(const QWidget *window, QPoint pointer)
 Menu::Menu(QObject *parent)
     : QObject(parent)
     , m_contextMenu(std::make_unique<QMenu>())
-    , m_activeTarget([] { return dynamic_cast<MenuTarget *>(QApplication::activeWindow()); })
+    , m_activeTarget([]() -> MenuTarget * {
+        // A window just hidden may count as active until the focus has moved on; it is no
+        // longer in front.
+        QWidget *active = QApplication::activeWindow();
+        return active && active->isVisible() ? dynamic_cast<MenuTarget *>(active) : nullptr;
+    })
     , m_pointer([] { return QCursor::pos(); })
 {
     connect(m_contextMenu.get(), &QMenu::aboutToShow, this, &Menu::updateEnabling);

@@ -111,7 +111,8 @@ void Ruler::createControls()
     m_mouseRect = findChild<QWidget *>(u"mouseRect"_s);
     m_mouseLabel = findChild<ReadoutText *>(u"mouseLabel"_s);
 
-    m_closeButton->setPicture(u"imgclosebutton"_s);
+    // Not in front until it is activated.
+    m_closeButton->setPicture(u"imgclosebuttondeactivated"_s);
     m_closeButton->setToolTip(tr("Click to close"));
     auto *resizeBox = findChild<PictureControl *>(u"ResizeBox"_s);
     resizeBox->setPicture(m_design.resizePicture.toString());
@@ -144,7 +145,7 @@ void Ruler::open()
     // A saved place that no screen shows any more would leave a ruler nobody can reach.
     setGeometry(savedPlace(prefs, m_design.bounds, firstPlace(), minimumSize(), maximumSize()));
     CheckUnits(prefs.get(m_design.unitsKey));
-    setMenuText(m_design.hideText);
+    showMenuCaption();
     setCursor(resources::cursor(u"CursorHand"));
 }
 
@@ -293,10 +294,16 @@ bool Ruler::event(QEvent *event)
             m_activated = true;
             Q_EMIT windowActivated();
         }
+        showMenuCaption();
         break;
     case QEvent::WindowDeactivate:
         Q_EMIT windowDeactivated();
+        showMenuCaption();
         update();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        showMenuCaption();
         break;
     default:
         break;
@@ -333,11 +340,6 @@ bool Ruler::mouseInside() const
 {
     const QPoint mouse = mousePosition();
     return mouse.x() > 0 && mouse.x() < width() && mouse.y() > 0 && mouse.y() < height();
-}
-
-void Ruler::setMenuText(const char *text)
-{
-    m_host.menu().setText(m_design.menuItem, tr(text));
 }
 
 void Ruler::showGrouping(bool grouped)

@@ -145,7 +145,8 @@ private:
     void layoutControls();
     // A first start's place: the design's corner of the primary screen, at the present size.
     QRect firstPlace() const;
-    void setMenuText(const char *text);
+    // The ruler's item in the Ruler menu: "Hide", "Bring … Forward" or "Show".
+    void showMenuCaption();
     void use(int unitIndex);
     void showUnitLabel(const QString &text);
     void showTick(const TickView &view);

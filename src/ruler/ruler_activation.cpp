@@ -18,7 +18,6 @@ void Ruler::FinishActivate()
     }
     m_closeButton->setPicture(u"imgclosebutton"_s);
     m_host.SetUnitsMenu(m_units);
-    setMenuText(m_design.hideText);
 }
 
 void Ruler::Deactivate()
@@ -31,7 +30,18 @@ void Ruler::Deactivate()
         m_host.setCrossHairCursor(m_host.menu().isChecked(MenuItem::OptionsShowMousePosition));
     }
     m_closeButton->setPicture(u"imgclosebuttondeactivated"_s);
+}
+
+void Ruler::showMenuCaption()
+{
+    // The caption says what choosing the item does: the active window's own command goes
+    // first, and the active ruler's hides it; otherwise the application shows the ruler and
+    // brings it forward. Followed on every change of either fact, as the ruler's item changes
+    // meaning also when the ruler hides or shows without being the active window.
     // isHidden(), not isVisible(): hiding the active window deactivates it before Qt counts
     // it as invisible.
-    setMenuText(isHidden() ? m_design.showText : m_design.bringForwardText);
+    const char *caption = isHidden() ? m_design.showText
+        : isActiveWindow()           ? m_design.hideText
+                                     : m_design.bringForwardText;
+    m_host.menu().setText(m_design.menuItem, tr(caption));
 }

@@ -4,16 +4,26 @@
 
 #include "desktop_session.h"
 #include "linomet_session.h"
+#include "screen_reading.h"
+
+#include "resources/palette.h"
 
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 using WM = XSession::WindowManager;
+
+bool shows(const LinometSession &session, const QString &title)
+{
+    return !session.waitForWindow(title, 300).isEmpty();
+}
 
 class KeysAndFocus : public GroupedRulersTest
 {
@@ -22,7 +32,7 @@ protected:
     {
         return desktop::eventually([&] { return clipboard() == expected; }, 3000);
     }
-    bool visible(const QString &title) { return !session.waitForWindow(title, 300).isEmpty(); }
+    bool visible(const QString &title) { return shows(session, title); }
     // Right-presses the horizontal ruler at that point, then takes the pointer far away
     // before the menu's keys choose an item, as a pointer on the item would be.
     void contextMenuAt(QPoint at, const QStringList &choose)
@@ -204,6 +214,135 @@ TEST_P(KeysAndFocus, KeysTypedInTheConverterOrTheSettingsFieldNeverReachTheRuler
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
+    [](const testing::TestParamInfo<WM> &info) {
+        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
+    });
+
+// The rulers not grouped, as a user left them; each test starts linomet itself.
+class UngroupedRulers : public LinometTest
+{
+protected:
+    void TearDown() override { session.terminate(process); }
+
+    void start(const QString &front)
+    {
+        session.writePrefs(desktop::savedSettings(u"frontmost\n"_s + front + u"\n"_s));
+        process = session.launch();
+        std::tie(h, v) = session.waitForRulers();
+        ASSERT_FALSE(h.isEmpty());
+        ASSERT_FALSE(v.isEmpty());
+        ASSERT_TRUE(session.waitForFocus(front == u"hRuler"_s ? h : v));
+        QThread::msleep(300);
+    }
+    // What a ruler's close button shows.
+    QString closeButton(const QString &ruler)
+    {
+        return screenArea(QRect(session.bounds(ruler).topLeft() + QPoint(5, 3), QSize(11, 12)));
+    }
+    // The context menu's Ruler menu as a picture, opened from the keyboard in the ruler in
+    // front, at its corner while the pointer is away.
+    QString rulerMenu(const QString &front)
+    {
+        desktop::movePointer(session.x(), { 1200, 780 });
+        keys({ u"shift+F10"_s });
+        QThread::msleep(300);
+        keys({ u"Down"_s, u"Right"_s });
+        QThread::msleep(400);
+        const QString menu = screenArea(QRect(session.bounds(front).topLeft(), QSize(440, 140)));
+        keys({ u"Escape"_s, u"Escape"_s });
+        QThread::msleep(200);
+        return menu;
+    }
+    void press(const QString &key)
+    {
+        session.x().holdKey(key, 250);
+        QThread::msleep(200);
+    }
+    bool faceShows(const QImage &screen, QPoint at)
+    {
+        return screen::at(screen, at) == resources::palette::face;
+    }
+};
+
+TEST_P(UngroupedRulers, AStartWithTheVerticalRulerInFrontShowsItAsTheActiveOne)
+{
+    ASSERT_NO_FATAL_FAILURE(start(u"vRuler"_s));
+    const QString active = closeButton(v);
+    const QString inactive = closeButton(h);
+    EXPECT_NE(active, inactive) << "only the vertical ruler is in front";
+    const QString menu = rulerMenu(v);
+
+    press(u"space"_s); // the horizontal ruler forward, then the vertical one again
+    ASSERT_TRUE(session.waitForFocus(h));
+    QThread::msleep(200);
+    EXPECT_EQ(closeButton(h), active);
+    EXPECT_EQ(closeButton(v), inactive);
+    press(u"space"_s);
+    ASSERT_TRUE(session.waitForFocus(v));
+    QThread::msleep(200);
+    EXPECT_EQ(closeButton(v), active);
+    EXPECT_EQ(rulerMenu(v), menu) << "the same state, the same captions";
+}
+
+// The captions follow what the items will do: a ruler that is not in front is brought
+// forward by its item, one hidden while another is in front is shown by it.
+TEST_P(UngroupedRulers, TheRulerMenuReadsTheSameInTheSameState)
+{
+    ASSERT_NO_FATAL_FAILURE(start(u"hRuler"_s));
+    const QString bothShown = rulerMenu(h);
+    press(u"space"_s);
+    ASSERT_TRUE(session.waitForFocus(v));
+    press(u"space"_s);
+    ASSERT_TRUE(session.waitForFocus(h));
+    EXPECT_EQ(rulerMenu(h), bothShown) << "the vertical ruler's item brings it forward";
+
+    press(u"v"_s); // hides the vertical ruler, which is not in front
+    ASSERT_TRUE(session.waitUntilGone(u"vRuler"_s));
+    const QString vHidden = rulerMenu(h);
+    EXPECT_NE(vHidden, bothShown);
+    press(u"v"_s); // shows it in front
+    ASSERT_TRUE(shows(session, u"vRuler"_s));
+    ASSERT_TRUE(session.waitForFocus(v));
+    press(u"v"_s); // hides it while it is in front: the focus goes to the horizontal one
+    ASSERT_TRUE(session.waitUntilGone(u"vRuler"_s));
+    ASSERT_TRUE(session.waitForFocus(h));
+    EXPECT_EQ(rulerMenu(h), vHidden) << "the vertical ruler's item shows it";
+
+    // Ctrl+2 with the horizontal ruler in front shows the vertical one, as its caption says.
+    keys({ u"ctrl+2"_s });
+    EXPECT_TRUE(shows(session, u"vRuler"_s));
+    EXPECT_TRUE(session.waitForFocus(v));
+}
+
+// Another program's window over both rulers; a second launch brings both above it.
+TEST_P(UngroupedRulers, ASecondLaunchBringsBothRulersForward)
+{
+    ASSERT_NO_FATAL_FAILURE(start(u"hRuler"_s));
+    session.x().start(u"xmessage"_s,
+        { u"-title"_s, u"other"_s, u"-geometry"_s, u"800x500+0+0"_s, u"another program"_s });
+    const QString other = session.x()
+                              .run({ u"xdotool"_s, u"search"_s, u"--sync"_s, u"--onlyvisible"_s,
+                                  u"--name"_s, u"^other$"_s })
+                              .trimmed();
+    session.xdotool({ u"windowraise"_s, other, u"windowfocus"_s, other });
+    ASSERT_TRUE(session.waitForFocus(other));
+    const QPoint onH = session.bounds(h).topLeft() + QPoint(200, 5);
+    const QPoint onV = session.bounds(v).topLeft() + QPoint(5, 200);
+    ASSERT_TRUE(desktop::eventually([&] {
+        const QImage shot = screen::grab(session.x());
+        return !faceShows(shot, onH) && !faceShows(shot, onV);
+    })) << "the other window covers both rulers";
+
+    QProcess *second = session.launch();
+    EXPECT_TRUE(session.waitForExit(second));
+    EXPECT_TRUE(session.waitForFocus(h));
+    EXPECT_TRUE(desktop::eventually([&] {
+        const QImage shot = screen::grab(session.x());
+        return faceShows(shot, onH) && faceShows(shot, onV);
+    })) << "both rulers above the other window";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UngroupedRulers, testing::Values(WM::None, WM::Openbox),
     [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
     });

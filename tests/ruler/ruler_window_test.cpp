@@ -32,9 +32,10 @@ protected:
 TEST_F(RulerWindow, OpensAtItsDesignPlaceWithoutSavedSettings)
 {
     host.makeRulers();
+    // Made hidden: the item offers to show the ruler.
     for (const Opened &expected :
-        { Opened { Orientation::Horizontal, { 60, 40, 599, 39 }, "Hide Horizontal Ruler" },
-            Opened { Orientation::Vertical, { 20, 80, 39, 359 }, "Hide Vertical Ruler" } }) {
+        { Opened { Orientation::Horizontal, { 60, 40, 599, 39 }, "Show Horizontal Ruler" },
+            Opened { Orientation::Vertical, { 20, 80, 39, 359 }, "Show Vertical Ruler" } }) {
         Ruler &ruler = expected.orientation == Orientation::Horizontal ? *host.h : *host.v;
         SCOPED_TRACE(ruler.title().toStdString());
         EXPECT_EQ(ruler.geometry(), expected.bounds);
