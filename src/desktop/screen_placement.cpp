@@ -54,7 +54,7 @@ QRect placeOnScreens(const QRect &bounds, const QList<QRect> &screens)
     return placed;
 }
 
-QRect placeToMoveFrom(const QRect &asked, const QRect &kept, const QList<QRect> &screens)
+QRect placeToMoveFrom(const QRect &asked, const QRect &kept, const QList<QRect> &freeAreas)
 {
-    return areaShown(kept, screens) < areaShown(asked, screens) ? asked : kept;
+    return areaShown(kept, freeAreas) > areaShown(asked, freeAreas) ? kept : asked;
 }

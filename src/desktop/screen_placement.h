@@ -13,9 +13,10 @@
 QRect placeOnScreens(const QRect &bounds, const QList<QRect> &screens);
 
 // Where a window's next move starts, given the place it last asked for and the place the
-// window system keeps it at. That is the kept place (a window manager that stops a window at
-// the screen's edge must not have the steps beyond it undone later), unless the screens show
-// less of the window there than they would at the place asked for: openbox puts a window
-// asked one pixel inside its limit at the limit again, so steps back onto the screen would
-// never leave it.
-QRect placeToMoveFrom(const QRect &asked, const QRect &kept, const QList<QRect> &screens);
+// window system keeps it at, and the screens' areas that panels leave free. That is the kept
+// place when it shows more of the window there: a window manager that stops a window at the
+// screen's edge, or below a panel, must not have the steps beyond undone later. Otherwise
+// the place asked for: openbox puts a window asked one pixel inside its limit back at the
+// limit, so steps back onto the screen would never leave it, and the answer to an earlier
+// move may arrive while the next one is due.
+QRect placeToMoveFrom(const QRect &asked, const QRect &kept, const QList<QRect> &freeAreas);

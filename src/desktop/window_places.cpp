@@ -26,6 +26,14 @@ QRect placeOnScreens(const QRect &bounds)
     return placeOnScreens(bounds, screenAreas());
 }
 
+QRect placeToMoveFrom(const QRect &asked, const QRect &kept)
+{
+    QList<QRect> freeAreas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        freeAreas.append(screen->availableGeometry());
+    return placeToMoveFrom(asked, kept, freeAreas);
+}
+
 QRect firstPlace(QSize size)
 {
     const QScreen *primary = QGuiApplication::primaryScreen();

@@ -13,6 +13,8 @@ class EasyPrefs;
 QList<QRect> screenAreas();
 // Those bounds where placeOnScreens puts them among the screens present.
 QRect placeOnScreens(const QRect &bounds);
+// placeToMoveFrom among the screens present, less their panels.
+QRect placeToMoveFrom(const QRect &asked, const QRect &kept);
 
 // Where a window of that size opens at a first start: the middle of the primary screen.
 QRect firstPlace(QSize size);

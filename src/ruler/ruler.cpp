@@ -2,7 +2,6 @@
 #include "ruler/ruler.h"
 
 #include "desktop/fonts.h"
-#include "desktop/screen_placement.h"
 #include "desktop/window_places.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -181,13 +180,12 @@ QRect Ruler::place() const
 
 QPoint Ruler::moveStart() const
 {
-    return placeToMoveFrom(geometry(), place(), screenAreas()).topLeft();
+    return placeToMoveFrom(geometry(), place()).topLeft();
 }
 
 void Ruler::followWindowSystem()
 {
-    if (const QRect start = placeToMoveFrom(geometry(), place(), screenAreas());
-        start != geometry())
+    if (const QRect start = placeToMoveFrom(geometry(), place()); start != geometry())
         setGeometry(start);
 }
 

@@ -65,36 +65,37 @@ TEST(ScreenPlacement, TouchingIsNotShowing)
     EXPECT_EQ(placeOnScreens(QRect(100, -39, 599, 39), one), QRect(100, 0, 599, 39));
 }
 
-// The window manager's word, unless it shows less of the window than the place asked for.
+// The window manager's word where it shows more of the window than the place asked for.
 TEST(ScreenPlacement, AMoveStartsWhereTheWindowIsKept)
 {
-    const QList<QRect> twoScreens { QRect(0, 0, 1280, 800), QRect(1280, 0, 1280, 800) };
+    const QRect screen(0, 0, 1280, 800);
+    const QRect belowPanel(0, 24, 1280, 776);
     const struct
     {
         const char *what;
-        QList<QRect> screens;
+        QList<QRect> freeAreas;
         QRect asked;
         QRect kept;
         QRect start;
     } cases[] = {
-        { "stopped at the right edge", { twoScreens[0] }, { 1222, 40, 599, 39 },
-            { 1221, 40, 599, 39 }, { 1221, 40, 599, 39 } },
-        { "stopped at the bottom edge", { twoScreens[0] }, { 1211, 771, 39, 599 },
-            { 1211, 741, 39, 599 }, { 1211, 741, 39, 599 } },
-        { "kept further out than asked", { twoScreens[0] }, { 1220, 40, 599, 39 },
-            { 1221, 40, 599, 39 }, { 1220, 40, 599, 39 } },
-        { "kept below a panel", { twoScreens[0] }, { 100, 0, 599, 39 }, { 100, 24, 599, 39 },
-            { 100, 24, 599, 39 } },
-        { "where it was asked", { twoScreens[0] }, { 300, 40, 599, 39 }, { 300, 40, 599, 39 },
-            { 300, 40, 599, 39 } },
-        { "across two screens", twoScreens, { 1222, 40, 599, 39 }, { 1221, 40, 599, 39 },
+        { "stopped at the right edge", { screen }, { 1222, 40, 599, 39 }, { 1221, 40, 599, 39 },
             { 1221, 40, 599, 39 } },
-        { "off every screen", { twoScreens[0] }, { 1400, 40, 599, 39 }, { 1300, 40, 599, 39 },
-            { 1300, 40, 599, 39 } },
+        { "stopped at the bottom edge", { screen }, { 1211, 771, 39, 599 }, { 1211, 741, 39, 599 },
+            { 1211, 741, 39, 599 } },
+        { "kept below a panel", { belowPanel }, { 100, 0, 599, 39 }, { 100, 24, 599, 39 },
+            { 100, 24, 599, 39 } },
+        { "stopped across two screens", { screen, screen.translated(1280, 0) },
+            { 2502, 40, 599, 39 }, { 2501, 40, 599, 39 }, { 2501, 40, 599, 39 } },
+        { "kept further out than asked", { screen }, { 1220, 40, 599, 39 }, { 1221, 40, 599, 39 },
+            { 1220, 40, 599, 39 } },
+        { "the answer to the move before", { screen }, { 301, 40, 599, 39 }, { 300, 40, 599, 39 },
+            { 301, 40, 599, 39 } },
+        { "off every screen", { screen }, { 1400, 40, 599, 39 }, { 1300, 40, 599, 39 },
+            { 1400, 40, 599, 39 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(placeToMoveFrom(c.asked, c.kept, c.screens), c.start);
+        EXPECT_EQ(placeToMoveFrom(c.asked, c.kept, c.freeAreas), c.start);
     }
 }
 
