@@ -30,12 +30,19 @@ if(LINOMET_SANITIZE)
 endif()
 
 # add_linomet_library(<folder-target> SOURCES ... [PUBLIC_LIBS ...])
-# A static library named linomet_<name> whose headers are included as "<folder>/<file>.h"
-# from the src root.
+# A static library named linomet_<name> whose headers are included as "<folder>/<file>.h".
+# Its include root holds its own folder alone (a link to it), so that code sees the headers
+# of the libraries it links and no others: an include that runs up the layers, or into a
+# library not linked, is a header the compiler does not find.
 function(add_linomet_library name)
     cmake_parse_arguments(arg "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(linomet_${name} STATIC ${arg_SOURCES})
-    target_include_directories(linomet_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    set(root ${PROJECT_BINARY_DIR}/include/${name})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    target_include_directories(linomet_${name} PUBLIC ${root})
     target_link_libraries(linomet_${name} PUBLIC linomet_options ${arg_PUBLIC_LIBS}
         PRIVATE ${arg_PRIVATE_LIBS})
 endfunction()
