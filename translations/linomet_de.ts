@@ -184,6 +184,11 @@ hässlich aussehen lassen. Sie sind gewarnt.</translation>
         <source>The system reports %1ppi for this screen, which cannot be its real size.</source>
         <translation>Der Bildschirm meldet %1ppi; das kann nicht stimmen.</translation>
     </message>
+    <message>
+        <location line="+22" />
+        <source>%1: %2 pixels per inch</source>
+        <translation>%1: %2 Pixel pro Zoll</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

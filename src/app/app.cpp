@@ -70,6 +70,8 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
     , m_rulers(std::make_unique<RulerPair>(*this, [this](Ruler &ruler) {
         watch(&ruler);
         applyScreenOptions(ruler);
+        connect(
+            &ruler, &Ruler::screenChanged, m_conversion.get(), &ConversionSettings::screensChanged);
     }))
 {
     m_menu->setApplicationTarget(this);
@@ -83,6 +85,7 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
     connect(m_rulers.get(), &RulerPair::activationFinished, this, [this] {
         if (m_tipsAfterRulers.isActive())
             m_tipsAfterRulers.start();
+        m_conversion->screensChanged();
     });
     m_menu->setPointerSource([this] { return m_platform->pointerInDevicePixels(); });
 

@@ -117,7 +117,7 @@ public:
     // RulerHost
     EasyPrefs &prefs() override { return *m_prefs; }
     Menu &menu() override { return *m_menu; }
-    double ppi() const override { return m_ppi; }
+    double ppiOn(const QScreen *screen) const override;
     bool showMousePosition() const override { return m_showMousePosition; }
     void setShowMousePosition(bool show) override { m_showMousePosition = show; }
     void setCrossHairCursor(bool crossHair) override;
@@ -128,7 +128,9 @@ public:
     void hideWindow(QWidget &window) override;
 
     // DialogHost
+    double ppi() const override { return m_ppi; }
     void setPpi(double ppi) override { m_ppi = ppi; }
+    const QScreen *screenInUse() const override;
     void saveCursor() override;
     void restoreCursor() override;
     void ShowURL(const QUrl &url) override;

@@ -13,9 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString amount(const RulerReading &reading, double ppi)
+QString amount(const RulerReading &reading)
 {
-    QString text = readingText(reading.offset, reading.units, ppi, reading.devicePixels);
+    QString text = readingText(reading.offset, reading.units, reading.ppi, reading.devicePixels);
     if (reading.units != units::Picas)
         text += u' ' + reading.units;
     return text;
@@ -25,22 +25,22 @@ std::optional<RulerReading> readingOf(const Ruler *ruler, QPoint devicePoint)
 {
     if (!ruler || !ruler->isVisible())
         return std::nullopt;
-    return RulerReading { ruler->pointerOffset(devicePoint), ruler->units(),
+    return RulerReading { ruler->pointerOffset(devicePoint), ruler->units(), ruler->ppi(),
         ruler->devicePixels() };
 }
 
 } // namespace
 
-QString measurementText(const std::optional<RulerReading> &horizontal,
-    const std::optional<RulerReading> &vertical, double ppi)
+QString measurementText(
+    const std::optional<RulerReading> &horizontal, const std::optional<RulerReading> &vertical)
 {
     QString text;
     if (horizontal)
-        text = amount(*horizontal, ppi);
+        text = amount(*horizontal);
     if (horizontal && vertical)
         text += u", "_s;
     if (vertical)
-        text += amount(*vertical, ppi);
+        text += amount(*vertical);
     return text;
 }
 
@@ -48,7 +48,7 @@ QString App::measurementText() const
 {
     const auto [h, v] = m_rulers->existing();
     const QPoint point = m_menu->commandPoint();
-    return ::measurementText(readingOf(h, point), readingOf(v, point), m_ppi);
+    return ::measurementText(readingOf(h, point), readingOf(v, point));
 }
 
 void App::copyMeasurement()

@@ -24,8 +24,8 @@ void App::toggleMeasureMode()
 measure::MeasureUnits App::measureUnits(const QScreen &screen) const
 {
     const Ruler *front = m_rulers->FrontMost() ? m_rulers->FrontMost() : m_rulers->LastRuler();
-    return { front ? front->units() : QString(units::Pixels), m_ppi, screen.devicePixelRatio(),
-        m_menu->isChecked(MenuItem::OptionsDevicePixels) };
+    return { front ? front->units() : QString(units::Pixels), ppiOn(&screen),
+        screen.devicePixelRatio(), m_menu->isChecked(MenuItem::OptionsDevicePixels) };
 }
 
 std::optional<QPoint> App::pointerInDevicePixels()

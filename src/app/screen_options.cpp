@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options that fit the rulers to the desktop they run on: staying above other programs'
-// windows, and a pixel unit that counts the screen's device pixels.
+// windows, a pixel unit that counts the screen's device pixels, and each monitor's own
+// pixels per inch.
 
 #include "app/app.h"
 
+#include "desktop/conversion_settings.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
 #include "ruler/ruler.h"
@@ -53,4 +55,15 @@ void App::toggleScreenOption(QStringView item)
         if (ruler)
             applyScreenOptions(*ruler);
     }
+}
+
+double App::ppiOn(const QScreen *screen) const
+{
+    return m_conversion->ppiOn(screen);
+}
+
+const QScreen *App::screenInUse() const
+{
+    const Ruler *front = FrontMost();
+    return front ? front->screen() : nullptr;
 }

@@ -29,12 +29,13 @@ constexpr ChoiceRow choiceTable[] = {
 
 } // namespace
 
-ScreenFacts ConversionSettings::primaryScreen()
+ScreenFacts ConversionSettings::screenFacts(const QScreen *screen)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    return { screen->size(), screen->physicalDotsPerInch() };
+    return { screen->size(), screen->physicalDotsPerInch(), screen->name() };
 }
 
 ConversionSettings::ConversionSettings(ConversionHost &host, ScreenReader screen)
@@ -148,7 +149,7 @@ void ConversionSettings::setPPI()
         v = m_screenPpi;
         break;
     case Choice::Screen:
-        v = reportedPpi().value_or(units::defaultPpi);
+        v = ppiOn(m_host.screenInUse());
         break;
     }
     // The rulers divide by this value and step by it: only a usable one reaches them.
@@ -168,7 +169,7 @@ void ConversionSettings::CalculatePPIfromScreen()
         return;
     // Squared in 64 bits: no real screen is that large, but a 32-bit square overflows
     // beyond 46340 pixels.
-    const QSize pixels = m_screen().pixels;
+    const QSize pixels = m_screen(nullptr).pixels;
     const qint64 squared
         = qint64(pixels.width()) * pixels.width() + qint64(pixels.height()) * pixels.height();
     m_screenPpi = units::ThreeDigits(std::sqrt(double(squared)) / diagonal);
@@ -201,21 +202,47 @@ QString ConversionSettings::customNote() const
               "warned.");
 }
 
-std::optional<double> ConversionSettings::reportedPpi() const
+std::optional<double> ConversionSettings::plausiblePpi(double reported)
 {
-    const double reported = units::ThreeDigits(m_screen().reportedPpi);
+    reported = units::ThreeDigits(reported);
     if (reported >= lowestReportedPpi && reported <= highestReportedPpi)
         return reported;
     return std::nullopt;
+}
+
+std::optional<double> ConversionSettings::reportedPpi() const
+{
+    return plausiblePpi(m_screen(m_host.screenInUse()).reportedPpi);
 }
 
 QString ConversionSettings::reportedProblem() const
 {
     if (reportedPpi())
         return {};
-    const double reported = m_screen().reportedPpi;
+    const double reported = m_screen(m_host.screenInUse()).reportedPpi;
     if (!std::isfinite(reported) || reported <= 0)
         return tr("The system does not report the size of this screen.");
     return tr("The system reports %1ppi for this screen, which cannot be its real size.")
         .arg(units::numberText(units::ThreeDigits(reported)));
+}
+
+double ConversionSettings::ppiOn(const QScreen *screen) const
+{
+    if (m_choice != Choice::Screen)
+        return m_host.ppi();
+    // A monitor that reports nonsense (a projector, a remote session) gets the default, as
+    // the choice itself does when the screen in use reports nonsense.
+    return plausiblePpi(m_screen(screen).reportedPpi).value_or(units::defaultPpi);
+}
+
+QString ConversionSettings::screenInUseText() const
+{
+    const QScreen *screen = m_host.screenInUse();
+    return tr("%1: %2 pixels per inch")
+        .arg(m_screen(screen).name, units::numberText(ppiOn(screen)));
+}
+
+void ConversionSettings::screensChanged()
+{
+    Q_EMIT changed();
 }

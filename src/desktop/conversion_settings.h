@@ -10,12 +10,15 @@
 #include <functional>
 #include <optional>
 
-// What the main screen tells about itself: its size in logical pixels and the pixels per
-// inch the system reports from its physical size.
+class QScreen;
+
+// What a screen tells about itself: its name, its size in logical pixels and the pixels per
+// inch the system reports from its physical size (on X11 RandR's millimetres of the monitor).
 struct ScreenFacts
 {
     QSize pixels;
     double reportedPpi = 0;
+    QString name;
 };
 
 // The pixels-per-inch choice of the conversion settings, without its widgets: the choice,
@@ -32,11 +35,11 @@ public:
     static constexpr double lowestReportedPpi = 50;
     static constexpr double highestReportedPpi = 1000;
 
-    using ScreenReader = std::function<ScreenFacts()>;
-    // The primary screen, read afresh at each use.
-    static ScreenFacts primaryScreen();
+    // Reads a screen afresh at each use; no screen is the primary one.
+    using ScreenReader = std::function<ScreenFacts(const QScreen *screen)>;
+    static ScreenFacts screenFacts(const QScreen *screen);
 
-    explicit ConversionSettings(ConversionHost &host, ScreenReader screen = &primaryScreen);
+    explicit ConversionSettings(ConversionHost &host, ScreenReader screen = &screenFacts);
 
     // Fills the fields from the settings, then selects and applies the saved choice.
     void open();
@@ -72,10 +75,19 @@ public:
     // Shown under the custom field: the warning, or why the applied custom value is not the
     // one in use.
     QString customNote() const;
-    // The plausible value the system reports for the main screen, none when there is none.
+    // The plausible value the system reports for the screen in use, none when there is none.
     std::optional<double> reportedPpi() const;
     // Why the reported size cannot be chosen; empty when it can.
     QString reportedProblem() const;
+
+    // The pixels per inch a ruler on that screen converts with: with the reported size the
+    // screen's own, so that an inch is an inch on each monitor; else the one value in use.
+    double ppiOn(const QScreen *screen) const;
+    // Which monitor and which pixels per inch are in use, those of the ruler in front:
+    // "DP-1: 163 pixels per inch".
+    QString screenInUseText() const;
+    // A ruler went onto another screen, or another ruler came to the front.
+    void screensChanged();
 
 Q_SIGNALS:
     // Anything shown on the page may have changed.
@@ -83,6 +95,7 @@ Q_SIGNALS:
 
 private:
     double customValue() const;
+    static std::optional<double> plausiblePpi(double reported);
 
     ConversionHost &m_host;
     ScreenReader m_screen;

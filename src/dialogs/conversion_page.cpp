@@ -71,6 +71,8 @@ ConversionPage::ConversionPage(const PageLayout &layout, ConversionSettings &set
 
     m_reported = layout.text({}, systemFont(10), { 330, 296, 236, 14 });
     m_reported->setObjectName(u"reportedNote"_s);
+    m_screenInUse = layout.text({}, systemFont(10), { 43, 291, 248, 14 }, Qt::AlignCenter);
+    m_screenInUse->setObjectName(u"screenInUse"_s);
 
     for (SettingsField *field : { m_ppiField, m_inchField })
         field->setFont(systemFont(12));
@@ -142,4 +144,5 @@ void ConversionPage::showSettings()
     m_reported->setText(reported
             ? tr("The system reports %1ppi for this screen.").arg(units::numberText(*reported))
             : m_settings.reportedProblem());
+    m_screenInUse->setText(m_settings.screenInUseText());
 }

@@ -38,4 +38,5 @@ private:
     QLabel *m_customNote = nullptr;
     QLabel *m_inchFieldLabel = nullptr;
     QLabel *m_reported = nullptr;
+    QLabel *m_screenInUse = nullptr;
 };

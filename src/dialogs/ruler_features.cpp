@@ -26,7 +26,7 @@ public:
     EasyPrefs &prefs() override { return m_prefs; }
     Menu &menu() override { return m_menu; }
     Platform &platform() override { return m_platform; }
-    double ppi() const override { return units::defaultPpi; }
+    double ppiOn(const QScreen *) const override { return units::defaultPpi; }
     bool showMousePosition() const override { return true; }
     void setShowMousePosition(bool) override { }
     bool resizing() const override { return false; }

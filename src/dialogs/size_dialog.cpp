@@ -109,8 +109,8 @@ void SizeDialog::init()
 {
     UnitLabel->setText(unitWord(m_units));
     if (units::isUnitName(m_units))
-        SizeField->setText(units::ConvertPixels(
-            units::pinnedInt(m_rulerLength), m_units, m_host.ppi(), pixelRatio()));
+        SizeField->setText(
+            units::ConvertPixels(units::pinnedInt(m_rulerLength), m_units, ppi(), pixelRatio()));
     SizeField->selectAll();
     m_host.showWindow(*this);
     SizeField->setFocus();
@@ -119,7 +119,7 @@ void SizeDialog::init()
 void SizeDialog::applyLength()
 {
     if (Ruler *ruler = m_rulerToSize) {
-        const qint64 side = typedSide(SizeField->text(), m_units, m_host.ppi(), pixelRatio());
+        const qint64 side = typedSide(SizeField->text(), m_units, ppi(), pixelRatio());
         ruler->setLength(int(std::clamp(side, qint64(0), qint64(std::numeric_limits<int>::max()))));
     }
     m_host.hideWindow(*this);
@@ -128,6 +128,11 @@ void SizeDialog::applyLength()
 double SizeDialog::pixelRatio() const
 {
     return m_rulerToSize ? m_rulerToSize->pixelRatio() : 1.0;
+}
+
+double SizeDialog::ppi() const
+{
+    return m_rulerToSize ? m_rulerToSize->ppi() : m_host.ppi();
 }
 
 void SizeDialog::reject()

@@ -46,8 +46,10 @@ protected:
 
 private:
     void applyLength();
-    // Device pixels to each window pixel on the scale of the ruler being sized.
+    // Device pixels to each window pixel on the scale of the ruler being sized, and the
+    // pixels per inch on its screen.
     double pixelRatio() const;
+    double ppi() const;
 
     DialogHost &m_host;
     QPointer<Ruler> m_rulerToSize;

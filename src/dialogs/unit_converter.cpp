@@ -10,6 +10,7 @@
 #include "dialogs/tips_window.h"
 #include "menu/menu.h"
 #include "prefs/easy_prefs.h"
+#include "ruler/ruler.h"
 #include "ruler/unit_table.h"
 #include "units/units.h"
 
@@ -115,9 +116,17 @@ void UnitConverter::storeSettings()
 void UnitConverter::DoConvert()
 {
     ResultField->setText(units::Convert(
-        AmountField->text(), FromUnit->currentText(), ToUnit->currentText(), m_host.ppi()));
+        AmountField->text(), FromUnit->currentText(), ToUnit->currentText(), pixelsPerInch()));
     fitResult();
     AmountField->selectAll();
+}
+
+double UnitConverter::pixelsPerInch() const
+{
+    // A device pixel is the ratio's share of a logical one: counted in device pixels, an inch
+    // has ratio times as many.
+    const Ruler *front = m_host.FrontMost();
+    return front ? front->ppi() * front->pixelRatio() : m_host.ppi();
 }
 
 void UnitConverter::fitResult()

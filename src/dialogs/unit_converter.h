@@ -44,6 +44,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The pixels of the front ruler's pixel unit per inch: the converter counts the pixels its
+    // read-out counts, on that ruler's monitor.
+    double pixelsPerInch() const;
     // Widens the result field, and the window, to the whole number.
     void fitResult();
 

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 PictureControl::PictureControl(QWidget *parent)
     : QWidget(parent)
 {
@@ -46,10 +48,18 @@ void PictureControl::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    const QSizeF size = shown.deviceIndependentSize();
     const bool right = m_corner == Qt::TopRightCorner || m_corner == Qt::BottomRightCorner;
     const bool bottom = m_corner == Qt::BottomLeftCorner || m_corner == Qt::BottomRightCorner;
-    const QPointF corner(right ? width() - size.width() : 0, bottom ? height() - size.height() : 0);
+    // At a fractional ratio the control's far edge lies inside a device pixel of the window:
+    // the picture ends on the device pixel the window's rounded size ends on, and starts on a
+    // whole device pixel, which the painter does not round away from that edge.
+    const qreal ratio = devicePixelRatioF();
+    const QPointF origin = mapTo(window(), QPointF(0, 0));
+    const auto start = [ratio](qreal from, qreal extent, int deviceExtent) {
+        return (std::round((from + extent) * ratio) - deviceExtent) / ratio - from;
+    };
+    const QPointF corner(right ? start(origin.x(), width(), shown.width()) : 0,
+        bottom ? start(origin.y(), height(), shown.height()) : 0);
     painter.drawImage(corner, shown);
     if (!m_cover.isEmpty())
         painter.fillRect(QRectF(m_cover).translated(corner), m_coverColour);

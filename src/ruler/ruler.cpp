@@ -233,9 +233,9 @@ void Ruler::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The window exists once the ruler is shown; a picture drawn for one screen is stale on
-    // another of a different pixel ratio.
-    connect(
-        windowHandle(), &QWindow::screenChanged, this, &Ruler::followScreen, Qt::UniqueConnection);
+    // another of a different pixel ratio or size.
+    connect(windowHandle(), &QWindow::screenChanged, this, &Ruler::arriveOnScreen,
+        Qt::UniqueConnection);
     followScreen();
     // Built once the window has gone to the window system, and before it is painted.
     if (m_pictureDue)

@@ -86,6 +86,8 @@ public:
     // Pixels the pixel unit counts per logical pixel: the device pixel ratio while it
     // counts device pixels, else 1.
     double pixelRatio() const;
+    // The pixels per inch of the physical units on the ruler's screen.
+    double ppi() const;
 
     // Moves the tick mark and read-out to the pointer, given in the desktop's device pixels
     // (Platform::pointerInDevicePixels()).
@@ -127,6 +129,8 @@ Q_SIGNALS:
     void dragged(QPoint moved);
     // Align Rulers at Mouse Location, chosen while this ruler is in front.
     void alignRequested();
+    // The ruler is on another screen now.
+    void screenChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -161,8 +165,11 @@ private:
     // Forgets those pictures; a visible ruler rebuilds the one it shows at once, a hidden
     // one when it is shown again.
     void forgetPictures(StalePictures stale);
-    // Rebuilds the pictures when the screen's device pixel ratio is no longer theirs.
+    // Rebuilds the pictures when the screen's device pixel ratio or pixels per inch are no
+    // longer theirs.
     void followScreen();
+    // On another screen: new pictures where they are stale, and the same logical size.
+    void arriveOnScreen();
     // A monitor that goes or a desktop that shrinks must not take the ruler out of reach.
     void watchScreens();
     void keepOnScreens();
@@ -180,6 +187,7 @@ private:
     std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu
     std::array<QList<std::pair<int, int>>, 4> m_numberSpans; // where each picture's numbers lie
     int m_picturesBuilt = 0;
+    double m_physicalPpi = 0; // of the physical pictures built, 0 before the first
     bool m_devicePixels = false;
 
     PictureControl *m_ticksCanvas = nullptr;

@@ -7,6 +7,7 @@ class EasyPrefs;
 class Menu;
 class Platform;
 class QKeyEvent;
+class QScreen;
 class QWidget;
 class Ruler;
 
@@ -21,7 +22,8 @@ public:
     virtual Menu &menu() = 0;
     // Where the pointer and the windows are, in device pixels.
     virtual Platform &platform() = 0;
-    virtual double ppi() const = 0;
+    // The pixels per inch the physical units use on that screen.
+    virtual double ppiOn(const QScreen *screen) const = 0;
 
     // True while the pointer is neither over a ruler nor in the menu-bar band.
     virtual bool showMousePosition() const = 0;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ruler on today's screens: staying on top, counting device pixels, and pictures that
-// stay crisp when the ruler moves to a screen of another pixel ratio.
+// stay crisp and true when the ruler moves to a screen of another pixel ratio or size.
 
 #include "ruler/ruler.h"
+
+#include "ruler/ruler_host.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,6 +39,11 @@ double Ruler::pixelRatio() const
     return m_devicePixels ? devicePixelRatioF() : 1.0;
 }
 
+double Ruler::ppi() const
+{
+    return m_host.ppiOn(screen());
+}
+
 void Ruler::followScreen()
 {
     const qreal ratio = devicePixelRatioF();
@@ -44,6 +51,22 @@ void Ruler::followScreen()
             return !picture.isNull() && picture.devicePixelRatio() != ratio;
         }))
         forgetPictures(StalePictures::All);
+    else if (m_physicalPpi != 0 && m_physicalPpi != ppi())
+        forgetPictures(StalePictures::Physical);
+}
+
+void Ruler::arriveOnScreen()
+{
+    followScreen();
+    // Moved by the window system onto a monitor of another pixel ratio, the window keeps its
+    // device pixels; the ruler keeps its logical size, its length in the pixels it measures.
+    // The screen change comes before the geometry the window system gave: the size is still
+    // the one before the move, and is put back once that geometry has arrived.
+    QTimer::singleShot(0, this, [this, kept = size()] {
+        if (size() != kept)
+            resize(kept);
+    });
+    Q_EMIT screenChanged();
 }
 
 void Ruler::watchScreens()

@@ -38,7 +38,7 @@ void Ruler::DrawInteractiveTick(QPoint devicePointer)
         m_design.lengthOf(onDevice.size()),
         m_design.lengthOf(size().transposed()),
         m_units,
-        m_host.ppi(),
+        ppi(),
         m_devicePixels,
         m_unitLabel->geometry(),
         m_lockCanvas->geometry(),

@@ -56,12 +56,16 @@ bool Ruler::buildPicture(int index)
     const ControlPlace &canvas = m_design.controls.front();
     const ScaleColors colors { palette().color(QPalette::Window), resources::palette::tick,
         resources::palette::darkTick };
+    const double picturePpi = ppi();
     QImage picture = ::scalePicture(unitTable[std::size_t(index)].name, m_design.orientation,
-        m_design.pictureSize(canvas.design.size()), m_host.ppi(), colors, devicePixelRatioF(), 1.0,
+        m_design.pictureSize(canvas.design.size()), picturePpi, colors, devicePixelRatioF(), 1.0,
         m_devicePixels ? PixelCount::Device : PixelCount::Logical,
         &m_numberSpans[std::size_t(index)]);
     if (picture.isNull())
         return false;
+    // Physical pictures of another ppi than this one's were forgotten with their ppi.
+    if (unitTable[std::size_t(index)].name != units::Pixels)
+        m_physicalPpi = picturePpi;
     m_pictures[std::size_t(index)] = picture;
     ++m_picturesBuilt;
     return true;

@@ -20,7 +20,8 @@ class ConversionSettingsTest : public testing::Test
 protected:
     ConversionSettings &opened()
     {
-        settings = std::make_unique<ConversionSettings>(host, [this] { return screen; });
+        settings = std::make_unique<ConversionSettings>(
+            host, [this](const QScreen *) { return screen; });
         settings->open();
         return *settings;
     }
@@ -28,7 +29,7 @@ protected:
     QString storedChoice() { return host.prefs().GetPrefString(u"ppiRadio"_s, u"<absent>"_s); }
 
     FakeConversionHost host;
-    ScreenFacts screen { { 1280, 1024 }, 96 };
+    ScreenFacts screen { { 1280, 1024 }, 96, u"DP-1"_s };
     std::unique_ptr<ConversionSettings> settings;
 };
 

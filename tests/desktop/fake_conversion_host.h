@@ -20,9 +20,11 @@ public:
     double ppi() const override { return ppiValue; }
     void setPpi(double ppi) override { ppiValue = ppi; }
     void RefreshRulers() override { ++refreshes; }
+    const QScreen *screenInUse() const override { return screen; }
 
     QTemporaryDir configDir;
     EasyPrefs m_prefs;
     double ppiValue = 72;
     int refreshes = 0;
+    const QScreen *screen = nullptr;
 };

@@ -30,6 +30,7 @@ public:
     double ppi() const override { return ppiValue; }
     void setPpi(double ppi) override { ppiValue = ppi; }
     void RefreshRulers() override { ++refreshes; }
+    const QScreen *screenInUse() const override { return rulers.h->screen(); }
     void setTakesKeys(const QWidget &window, bool takes) override
     {
         keyTakers.removeAll(&window);
@@ -71,7 +72,8 @@ public:
     void ShowURL(const QUrl &url) override { openedUrls.append(url); }
 
     FakeRulerHost rulers;
-    double ppiValue = 72;
+    // The application's value is the rulers' too, except with a monitor's own size.
+    double &ppiValue = rulers.ppiValue;
     int refreshes = 0;
     QList<const QWidget *> keyTakers;
     QList<Ruler *> movedRulers;

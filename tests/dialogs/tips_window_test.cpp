@@ -22,10 +22,11 @@ class TipsWindowTest : public testing::Test
 protected:
     // A new window over the conversion settings, which are opened once, as the application
     // opens them at its start.
-    TipsWindow &opened(ScreenFacts screen = { { 1280, 1024 }, 96 })
+    TipsWindow &opened(ScreenFacts screen = { { 1280, 1024 }, 96, u"DP-1"_s })
     {
         if (!conversion) {
-            conversion = std::make_unique<ConversionSettings>(host, [screen] { return screen; });
+            conversion = std::make_unique<ConversionSettings>(
+                host, [screen](const QScreen *) { return screen; });
             conversion->open();
         }
         tips = std::make_unique<TipsWindow>(host, *conversion);
@@ -290,12 +291,23 @@ TEST_F(TipsWindowTest, TheDiagonalFieldUpdatesItsLabelAtEveryKey)
 
 TEST_F(TipsWindowTest, TheReportedSizeChoiceIsDisabledWithAReasonWhenImplausible)
 {
-    opened({ { 1280, 1024 }, 12 });
+    opened({ { 1280, 1024 }, 12, u"DP-1"_s });
     shownOn(TipsWindow::UnitConversionTab);
     auto *reported = tips->findChild<QRadioButton *>(u"ppiRadioScreen"_s);
     ASSERT_TRUE(reported);
     EXPECT_FALSE(reported->isEnabled());
     EXPECT_TRUE(reported->toolTip().contains(u"12ppi"_s)) << reported->toolTip().toStdString();
+}
+
+TEST_F(TipsWindowTest, ThePageNamesTheMonitorAndThePixelsPerInchInUse)
+{
+    shownOn(TipsWindow::UnitConversionTab);
+    auto *inUse = tips->findChild<QLabel *>(u"screenInUse"_s);
+    ASSERT_TRUE(inUse);
+    EXPECT_TRUE(inUse->isVisible());
+    EXPECT_EQ(inUse->text(), u"DP-1: 72 pixels per inch"_s);
+    QTest::mouseClick(tips->findChild<QRadioButton *>(u"ppiRadioScreen"_s), Qt::LeftButton);
+    EXPECT_EQ(inUse->text(), u"DP-1: 96 pixels per inch"_s);
 }
 
 TEST_F(TipsWindowTest, ThePointerOverTheWindowShowsTheArrowAndLeavingRestoresTheCursor)

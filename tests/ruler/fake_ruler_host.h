@@ -9,9 +9,11 @@
 #include "ruler/ruler_host.h"
 #include "ruler/ruler_pair.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -35,7 +37,10 @@ public:
     EasyPrefs &prefs() override { return m_prefs; }
     Menu &menu() override { return m_menu; }
     Platform &platform() override { return m_platform; }
-    double ppi() const override { return ppiValue; }
+    double ppiOn(const QScreen *screen) const override
+    {
+        return screen ? ppiByScreen.value(screen->name(), ppiValue) : ppiValue;
+    }
     bool showMousePosition() const override { return showMouse; }
     void setShowMousePosition(bool show) override { showMouse = show; }
     void setCrossHairCursor(bool on) override { crossHair = on; }
@@ -73,6 +78,7 @@ public:
     }
 
     double ppiValue = 72;
+    QHash<QString, double> ppiByScreen; // by screen name, instead of ppiValue
     bool showMouse = true;
     bool crossHair = false;
     bool resizingNow = false;

@@ -131,6 +131,36 @@ TEST_F(RulerScreens, PicturesAreRebuiltAtTheRatioOfTheNewScreen)
     EXPECT_EQ(ruler.units(), units::Inches);
 }
 
+// Monitors of their own sizes: an inch is an inch on each, and a ruler moved across takes
+// the new monitor's inch, in its scale and its read-out.
+TEST_F(RulerScreens, EachScreenHasItsOwnInch)
+{
+    host.ppiByScreen = { { u"main"_s, 96 }, { u"sharp"_s, 144 } };
+    Ruler &ruler = shownAt(twoScreens::main.topLeft() + QPoint(20, 100));
+    ruler.UseInches();
+    EXPECT_EQ(ruler.ppi(), 96);
+    const auto readingAt = [&](int deviceOffset) {
+        ruler.DrawInteractiveTick(ruler.deviceGeometry().topLeft() + QPoint(deviceOffset, 300));
+        return ruler.tickView().text;
+    };
+    EXPECT_EQ(readingAt(95), u"1"_s);
+    const int built = ruler.picturesBuilt();
+
+    ruler.move(twoScreens::sharp.topLeft() + QPoint(20, 100));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ruler.ppi() == 144; }));
+    EXPECT_GT(ruler.picturesBuilt(), built);
+    // 144 logical pixels, 288 device pixels, are the first inch.
+    EXPECT_EQ(readingAt(287), u"1"_s);
+    EXPECT_EQ(readingAt(143), u"0.5"_s);
+
+    // Moved while hidden: the scale follows when it is shown again.
+    ruler.hide();
+    ruler.move(twoScreens::main.topLeft() + QPoint(20, 100));
+    ruler.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ruler.ppi() == 96; }));
+    EXPECT_EQ(readingAt(95), u"1"_s);
+}
+
 TEST_F(RulerScreens, StayingOnTopChangesTheWindowInPlace)
 {
     Ruler &ruler = shownAt(twoScreens::main.topLeft() + QPoint(20, 100));
