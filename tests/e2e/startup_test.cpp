@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_session.h"
 #include "linomet_session.h"
+#include "screen_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -94,11 +95,19 @@ TEST_P(Startup, AMoveJustBeforeTheXServerEndsIsSaved)
     session.x().setEnvironmentValue(u"LINOMET_AUTOSAVE_MS"_s, u"600000"_s);
     const auto [h, v] = startWithBothRulers();
     expectPlace(h, QRect(60, 40, 599, 39));
-    session.x().run({ u"xdotool"_s, u"windowmove"_s, h, u"300"_s, u"400"_s });
-    ASSERT_TRUE(session.settlesAt(h, QRect(300, 400, 599, 39), 1000));
+    const QRect moved(300, 600, 599, 39); // below the help window
+    session.x().run({ u"xdotool"_s, u"windowmove"_s, h, u"300"_s, u"600"_s });
+    ASSERT_TRUE(session.settlesAt(h, moved, 1000));
+    // The server may end before the program has read of the move: once the moved ruler's tick
+    // follows the pointer below it, it has, since the window system's events come in order.
+    session.x().run({ u"xdotool"_s, u"mousemove"_s, u"500"_s, u"700"_s });
+    ASSERT_TRUE(desktop::eventually([&] {
+        return screen::tickLines(screen::grab(session.x()), moved, Orientation::Horizontal)
+            == QList<int> { 200 };
+    })) << "the moved ruler's tick never came to the pointer";
     session.x().stopServer();
     EXPECT_TRUE(session.waitForExit(process));
-    EXPECT_EQ(session.storedValue(u"hRuler"_s), u"300,400,599,39"_s);
+    EXPECT_EQ(session.storedValue(u"hRuler"_s), u"300,600,599,39"_s);
 }
 
 TEST_P(Startup, ADamagedPreferenceFileStillStarts)
