@@ -3,9 +3,11 @@
 #include "two_screens.h"
 
 #include "dialogs/size_dialog.h"
+#include "dialogs/tips_window.h"
 #include "tracking/timer_window.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -113,6 +115,29 @@ TEST_F(AppScreens, TheLengthDialogCountsDevicePixelsWhereTheScaleDoes)
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(c.ruler->geometry(), c.resized);
     }
+}
+
+// The conversion settings speak of the monitor of the ruler in front, while it moves and when
+// the other ruler comes to the front.
+TEST_F(AppScreens, TheConversionPageNamesTheMonitorOfTheRulerInFront)
+{
+    app->showTipsPage(TipsWindow::UnitConversionTab);
+    auto *inUse = app->tipsWindow()->findChild<QLabel *>(u"screenInUse"_s);
+    ASSERT_TRUE(inUse);
+    EXPECT_EQ(inUse->text(), u"sharp: 72 pixels per inch"_s);
+    app->hRuler()->move(twoScreens::main.topLeft() + QPoint(300, 100));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inUse->text() == u"main: 72 pixels per inch"_s; }))
+        << inUse->text().toStdString();
+    app->hRuler()->move(twoScreens::sharp.topLeft() + QPoint(20, 100));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inUse->text() == u"sharp: 72 pixels per inch"_s; }))
+        << inUse->text().toStdString();
+
+    // The vertical ruler, on the main monitor, comes to the front.
+    app->vRuler()->show();
+    app->showWindow(*app->vRuler());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->FrontMost() == app->vRuler(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inUse->text() == u"main: 72 pixels per inch"_s; }))
+        << inUse->text().toStdString();
 }
 
 TEST_F(AppScreens, TheOptionsAreOfferedWhateverIsInFront)
