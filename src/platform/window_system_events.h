@@ -18,6 +18,11 @@ public:
     virtual void setKeysWanted(bool wanted) { m_keysWanted = wanted; }
     bool keysWanted() const { return m_keysWanted; }
 
+    // While held, pointer motion and keys are gathered, and announced once when released:
+    // the tracking holds them between its runs, so that a burst of motion wakes the program
+    // once instead of at every event. Where holding saves nothing they come as they happen.
+    virtual void setHeld(bool) { }
+
 Q_SIGNALS:
     // The pointer moved, over any window.
     void pointerMoved();

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -25,38 +26,113 @@ constexpr std::uint32_t bit(int xinputEvent)
     return std::uint32_t(1) << xinputEvent;
 }
 
+// A connection of our own that speaks XInput 2, or null.
+xcb_connection_t *connectWithXInput2(const char *displayName)
+{
+    xcb_connection_t *connection = xcb_connect(displayName, nullptr);
+    const xcb_query_extension_reply_t *xinput = xcb_connection_has_error(connection)
+        ? nullptr
+        : xcb_get_extension_data(connection, &xcb_input_id);
+    bool speaks = false;
+    if (xinput && xinput->present) {
+        // A client says which XInput 2 it speaks before it may select XInput 2 events.
+        xcb_input_xi_query_version_reply_t *version = xcb_input_xi_query_version_reply(
+            connection, xcb_input_xi_query_version(connection, 2, 2), nullptr);
+        speaks = version && version->major_version >= 2;
+        std::free(version);
+    }
+    if (speaks)
+        return connection;
+    xcb_disconnect(connection);
+    return nullptr;
+}
+
+// What an event on our own connection tells.
+enum class Told { Nothing, Motion, Keys };
+
+Told told(const xcb_generic_event_t *event, std::uint8_t xinputOpcode, bool keysWanted)
+{
+    if ((event->response_type & ~0x80) != XCB_GE_GENERIC)
+        return Told::Nothing;
+    const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+    if (generic->extension != xinputOpcode)
+        return Told::Nothing;
+    switch (generic->event_type) {
+    case XCB_INPUT_RAW_MOTION:
+        return Told::Motion;
+    case XCB_INPUT_RAW_KEY_PRESS:
+    case XCB_INPUT_RAW_KEY_RELEASE:
+        return keysWanted ? Told::Keys : Told::Nothing;
+    default:
+        return Told::Nothing;
+    }
+}
+
 } // namespace
 
-std::unique_ptr<X11Events> X11Events::create(xcb_connection_t *connection, std::uint32_t root)
+std::unique_ptr<X11Events> X11Events::create(
+    xcb_connection_t *qtConnection, const char *displayName, std::uint32_t root)
 {
     if (qEnvironmentVariableIsSet("LINOMET_NO_XINPUT2"))
         return nullptr;
-    const xcb_query_extension_reply_t *xinput = xcb_get_extension_data(connection, &xcb_input_id);
-    if (!xinput || !xinput->present)
+    xcb_connection_t *own = connectWithXInput2(displayName);
+    if (!own)
         return nullptr;
-    std::unique_ptr<X11Events> events(new X11Events(connection, root, xinput->major_opcode));
-    // Qt has announced its XInput 2 version on this connection, or the server refuses XInput
-    // 2 selections.
-    if (!events->selectRawEvents(false))
+    const std::uint8_t opcode = xcb_get_extension_data(own, &xcb_input_id)->major_opcode;
+    std::unique_ptr<X11Events> events(new X11Events(qtConnection, own, root, opcode));
+    if (!events->selectRawEvents(false, true))
         return nullptr;
     events->watchRootFocus();
     QCoreApplication::instance()->installNativeEventFilter(events.get());
     return events;
 }
 
-X11Events::X11Events(xcb_connection_t *connection, std::uint32_t root, std::uint8_t xinputOpcode)
-    : m_connection(connection)
+X11Events::X11Events(xcb_connection_t *qtConnection, xcb_connection_t *own, std::uint32_t root,
+    std::uint8_t xinputOpcode)
+    : m_qtConnection(qtConnection)
+    , m_own(own)
+    , m_ownReadable(
+          std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(own), QSocketNotifier::Read))
     , m_root(root)
     , m_xinputOpcode(xinputOpcode)
-    , m_netActiveWindow(internAtom(connection, "_NET_ACTIVE_WINDOW"))
-    , m_netWorkArea(internAtom(connection, "_NET_WORKAREA"))
-    , m_netClientList(internAtom(connection, "_NET_CLIENT_LIST"))
-{ }
+    , m_netActiveWindow(internAtom(qtConnection, "_NET_ACTIVE_WINDOW"))
+    , m_netWorkArea(internAtom(qtConnection, "_NET_WORKAREA"))
+    , m_netClientList(internAtom(qtConnection, "_NET_CLIENT_LIST"))
+{
+    connect(m_ownReadable.get(), &QSocketNotifier::activated, this, [this] { readOwnEvents(); });
+}
 
 X11Events::~X11Events()
 {
     if (QCoreApplication *application = QCoreApplication::instance())
         application->removeNativeEventFilter(this);
+    m_ownReadable.reset();
+    xcb_disconnect(m_own);
+}
+
+std::optional<QPoint> X11Events::pointer()
+{
+    if (xcb_connection_has_error(m_own))
+        return std::nullopt;
+    const auto cookie = xcb_query_pointer(m_own, m_root);
+    xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(m_own, cookie, nullptr);
+    // Waiting for the answer read the events before it, and perhaps some behind it, which
+    // the socket will not announce again. Motion the server made before it answered is in
+    // the answer.
+    while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_own)) {
+        const Told what = told(event, m_xinputOpcode, keysWanted());
+        if (what == Told::Keys)
+            m_keysGathered = true;
+        else if (what == Told::Motion && std::int32_t(event->full_sequence - cookie.sequence) >= 0)
+            m_motionGathered = true;
+        std::free(event);
+    }
+    announceGathered();
+    if (!reply)
+        return std::nullopt;
+    const QPoint position(reply->root_x, reply->root_y);
+    std::free(reply);
+    return position;
 }
 
 void X11Events::setKeysWanted(bool wanted)
@@ -64,11 +140,19 @@ void X11Events::setKeysWanted(bool wanted)
     if (wanted == keysWanted())
         return;
     WindowSystemEvents::setKeysWanted(wanted);
-    selectRawEvents(wanted);
-    xcb_flush(m_connection);
+    selectRawEvents(wanted, false);
 }
 
-bool X11Events::selectRawEvents(bool keys) const
+void X11Events::setHeld(bool held)
+{
+    m_held = held;
+    // While held the socket fills unread, and the program sleeps through the motion.
+    m_ownReadable->setEnabled(!held && !xcb_connection_has_error(m_own));
+    if (!held)
+        readOwnEvents();
+}
+
+bool X11Events::selectRawEvents(bool keys, bool checked) const
 {
     struct
     {
@@ -77,9 +161,13 @@ bool X11Events::selectRawEvents(bool keys) const
     } selection { { XCB_INPUT_DEVICE_ALL_MASTER, 1 }, bit(XCB_INPUT_RAW_MOTION) };
     if (keys)
         selection.mask |= bit(XCB_INPUT_RAW_KEY_PRESS) | bit(XCB_INPUT_RAW_KEY_RELEASE);
-    const auto cookie
-        = xcb_input_xi_select_events_checked(m_connection, m_root, 1, &selection.header);
-    xcb_generic_error_t *error = xcb_request_check(m_connection, cookie);
+    if (!checked) {
+        xcb_input_xi_select_events(m_own, m_root, 1, &selection.header);
+        xcb_flush(m_own);
+        return true;
+    }
+    const auto cookie = xcb_input_xi_select_events_checked(m_own, m_root, 1, &selection.header);
+    xcb_generic_error_t *error = xcb_request_check(m_own, cookie);
     std::free(error);
     return !error;
 }
@@ -89,15 +177,46 @@ void X11Events::watchRootFocus() const
     // The root's event mask is per client, and Qt's connection has one of its own there: add
     // to it. Without a window manager nothing else tells that another program took the focus
     // from the root.
-    const auto cookie = xcb_get_window_attributes(m_connection, m_root);
+    const auto cookie = xcb_get_window_attributes(m_qtConnection, m_root);
     xcb_get_window_attributes_reply_t *attributes
-        = xcb_get_window_attributes_reply(m_connection, cookie, nullptr);
+        = xcb_get_window_attributes_reply(m_qtConnection, cookie, nullptr);
     if (!attributes)
         return;
     const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_FOCUS_CHANGE;
     std::free(attributes);
-    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(m_connection);
+    xcb_change_window_attributes(m_qtConnection, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(m_qtConnection);
+}
+
+void X11Events::readOwnEvents()
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_own)) {
+        switch (told(event, m_xinputOpcode, keysWanted())) {
+        case Told::Motion:
+            m_motionGathered = true;
+            break;
+        case Told::Keys:
+            m_keysGathered = true;
+            break;
+        case Told::Nothing:
+            break;
+        }
+        std::free(event);
+    }
+    // The server went away: Qt ends the program, and the socket would wake us until then.
+    if (xcb_connection_has_error(m_own))
+        m_ownReadable->setEnabled(false);
+    announceGathered();
+}
+
+void X11Events::announceGathered()
+{
+    if (m_held)
+        return;
+    if (std::exchange(m_motionGathered, false))
+        Q_EMIT pointerMoved();
+    if (std::exchange(m_keysGathered, false))
+        Q_EMIT keysChanged();
 }
 
 bool X11Events::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -111,14 +230,6 @@ bool X11Events::nativeEventFilter(const QByteArray &eventType, void *message, qi
         if (generic->extension != m_xinputOpcode)
             return false;
         switch (generic->event_type) {
-        case XCB_INPUT_RAW_MOTION:
-            Q_EMIT pointerMoved();
-            return true; // selected by us alone
-        case XCB_INPUT_RAW_KEY_PRESS:
-        case XCB_INPUT_RAW_KEY_RELEASE:
-            if (keysWanted())
-                Q_EMIT keysChanged();
-            return true;
         case XCB_INPUT_MOTION:
         case XCB_INPUT_ENTER:
         case XCB_INPUT_LEAVE:

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <array>
 
@@ -69,7 +71,9 @@ X11Platform::X11Platform(Display *display, xcb_connection_t *connection)
     , m_classifier(m_x, QCoreApplication::applicationPid())
     , m_panelBands(m_x)
     , m_windowPlaces(m_x)
-    , m_events(connection ? X11Events::create(connection, m_x.root()) : nullptr)
+    , m_events(connection
+              ? X11Events::create(connection, XDisplayString(display), std::uint32_t(m_x.root()))
+              : nullptr)
     , m_otherModifiers(otherModifiers(m_x.chordModifierKeys()))
 { }
 
@@ -144,6 +148,11 @@ void X11Platform::bringToFront(QWindow *window)
 
 QPoint X11Platform::pointerInDevicePixels()
 {
+    // Asked on the events' connection, the answer wakes only this thread.
+    if (m_events) {
+        if (const std::optional<QPoint> pointer = m_events->pointer())
+            return *pointer;
+    }
     return m_x.pointer();
 }
 

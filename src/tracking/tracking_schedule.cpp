@@ -19,7 +19,7 @@ TrackingSchedule::TrackingSchedule(WindowSystemEvents *events, Runner run, QObje
     connect(&m_soon, &QTimer::timeout, this, &TrackingSchedule::runPending);
 
     if (m_events) {
-        connect(&m_timer, &QTimer::timeout, this, [this] { request(Work::Pointer); });
+        connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
         connect(
             m_events, &WindowSystemEvents::pointerMoved, this, [this] { request(Work::Pointer); });
         connect(
@@ -67,22 +67,50 @@ void TrackingSchedule::stop()
         m_events->setKeysWanted(false);
 }
 
+void TrackingSchedule::check()
+{
+    // Unlike an announcement, the check tells of no motion that goes on: it starts no gap.
+    const bool announced = m_announced;
+    request(Work::Pointer);
+    m_announced = announced;
+}
+
 void TrackingSchedule::request(Works work)
 {
     if (m_stopped)
         return;
     m_pending |= work;
-    if (m_soon.isActive())
-        return;
-    const qint64 wait = m_sinceRun.isValid() ? minimumGapMs - m_sinceRun.elapsed() : 0;
-    // A run once the events that arrived together are all read.
-    m_soon.start(int(std::clamp<qint64>(wait, 0, minimumGapMs)));
+    m_announced = true;
+    // Once the events that arrived together are all read; in the gap after a run, when the
+    // gap ends.
+    if (!m_soon.isActive())
+        m_soon.start(0);
 }
 
 void TrackingSchedule::runPending()
 {
+    // What the window system gathered during the gap is announced now, into m_pending.
+    if (m_events)
+        m_events->setHeld(false);
     const Works work = std::exchange(m_pending, {});
-    m_sinceRun.start();
-    if (work)
+    const bool announced = std::exchange(m_announced, false);
+    if (!work)
+        return; // nothing happened in the gap: the next announcement runs at once
+    if (!announced) {
         m_run(work);
+        return;
+    }
+    if (m_events)
+        m_events->setHeld(true);
+    m_sinceRun.start();
+    m_run(work);
+    // A tick moved more often than the screen shows a frame is never seen.
+    m_soon.start(int(std::max<qint64>(gapMs() - m_sinceRun.elapsed(), 0)));
+}
+
+int TrackingSchedule::gapMs()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen ? screen->refreshRate() : 0;
+    return rate > 0 ? std::clamp(int(1000 / rate), minimumGapMs, maximumGapMs) : maximumGapMs;
 }

@@ -12,8 +12,9 @@
 #include <functional>
 
 // When the tracking runs. Where the window system announces what happens, each announcement
-// asks for just the work it calls for, and a burst of them costs at most one run per
-// minimumGapMs; a slow check catches what nothing announces (a pointer warped by a
+// asks for just the work it calls for, and a burst of them costs at most one run per frame
+// of the screen (between minimumGapMs and maximumGapMs), the announcements held meanwhile;
+// a slow check catches what nothing announces (a pointer warped by a
 // program), and nothing else wakes the program while nothing happens. Where nothing is
 // announced, the timer polls all of it, every 50 ms while active and 100 ms while not.
 class TrackingSchedule final : public QObject
@@ -29,6 +30,7 @@ public:
     static constexpr int activeSlowCheckMs = 250;
     static constexpr int inactiveSlowCheckMs = 1000;
     static constexpr int minimumGapMs = 4;
+    static constexpr int maximumGapMs = 16;
 
     using Runner = std::function<void(Works)>;
 
@@ -44,8 +46,11 @@ public:
     int period() const { return m_timer.interval(); }
 
 private:
+    void check();
     void request(Works work);
     void runPending();
+    // A frame of the primary screen.
+    static int gapMs();
 
     QPointer<WindowSystemEvents> m_events;
     Runner m_run;
@@ -53,6 +58,7 @@ private:
     QTimer m_soon;
     QElapsedTimer m_sinceRun;
     Works m_pending;
+    bool m_announced = false; // by the window system, not only by the slow check
     bool m_stopped = false;
 };
 

@@ -16,6 +16,21 @@ namespace {
 using Work = TrackingSchedule::Work;
 using Works = TrackingSchedule::Works;
 
+// Announcements the test makes, which remember whether the schedule holds them.
+class HeldEvents : public WindowSystemEvents
+{
+public:
+    void setHeld(bool held) override
+    {
+        if (held)
+            ++holds;
+        isHeld = held;
+    }
+
+    bool isHeld = false;
+    int holds = 0;
+};
+
 // A schedule on announcements the test makes, recording every run.
 class Schedule : public testing::Test
 {
@@ -31,7 +46,7 @@ protected:
         qint64 atNs;
     };
 
-    WindowSystemEvents events;
+    HeldEvents events;
     QElapsedTimer clock = [] {
         QElapsedTimer started;
         started.start();
@@ -86,6 +101,33 @@ TEST_F(Schedule, SteadyMotionRunsAtMostOncePerGap)
     Q_EMIT events.pointerMoved();
     settle();
     EXPECT_GE(runs.back().atNs, lastMotionNs);
+}
+
+TEST_F(Schedule, AnnouncementsAreHeldForAFrameAfterARunAndThenRunOnce)
+{
+    Q_EMIT events.pointerMoved();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.empty(); }, 1000));
+    EXPECT_TRUE(events.isHeld) << "the gap after a run";
+    // What comes during the gap waits for its end, all of it in one run.
+    Q_EMIT events.pointerMoved();
+    Q_EMIT events.focusChanged();
+    EXPECT_EQ(runs.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 2; }, 1000));
+    EXPECT_EQ(runs.back().work, Work::Pointer | Work::Focus);
+    EXPECT_GE(runs[1].atNs - runs[0].atNs, TrackingSchedule::minimumGapMs * 1'000'000);
+    // A gap with nothing in it lets the announcements come as they happen again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !events.isHeld; }, 1000));
+    settle();
+    EXPECT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(events.isHeld);
+}
+
+TEST_F(Schedule, TheSlowCheckHoldsNothing)
+{
+    // A check tells of no motion that goes on: holding after it would only wake the program
+    // once more at the end of the gap.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 2; }, 2000));
+    EXPECT_EQ(events.holds, 0);
 }
 
 TEST_F(Schedule, EachAnnouncementAsksForItsOwnWork)
