@@ -23,6 +23,15 @@ public:
     // once instead of at every event. Where holding saves nothing they come as they happen.
     virtual void setHeld(bool) { }
 
+    // Where the window system looks at the pointer every periodMs by itself and announces
+    // each change (a pointer warped by a program raises no motion event), true: the
+    // tracking then needs no slow check of its own.
+    virtual bool watchPointer(int periodMs)
+    {
+        Q_UNUSED(periodMs);
+        return false;
+    }
+
 Q_SIGNALS:
     // The pointer moved, over any window.
     void pointerMoved();

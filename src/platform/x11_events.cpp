@@ -83,6 +83,10 @@ std::unique_ptr<X11Events> X11Events::create(
     if (!events->selectRawEvents(false, true))
         return nullptr;
     events->watchRootFocus();
+    events->m_watch = X11PointerWatch::create(displayName, root);
+    if (events->m_watch)
+        connect(events->m_watch.get(), &X11PointerWatch::moved, events.get(),
+            &WindowSystemEvents::pointerMoved);
     QCoreApplication::instance()->installNativeEventFilter(events.get());
     return events;
 }
@@ -150,6 +154,13 @@ void X11Events::setHeld(bool held)
     m_ownReadable->setEnabled(!held && !xcb_connection_has_error(m_own));
     if (!held)
         readOwnEvents();
+}
+
+bool X11Events::watchPointer(int periodMs)
+{
+    if (m_watch)
+        m_watch->setPeriod(periodMs);
+    return bool(m_watch);
 }
 
 bool X11Events::selectRawEvents(bool keys, bool checked) const

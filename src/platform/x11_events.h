@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/window_system_events.h"
+#include "platform/x11_pointer_watch.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QPoint>
@@ -20,7 +21,8 @@ struct xcb_connection_t;
 // is asked at each motion. The rest is read from the events Qt's connection receives: the
 // pointer over our windows (a warp moves it there without raw motion), focus changes of
 // our windows and of the root, and the root's _NET_ACTIVE_WINDOW, _NET_WORKAREA and client
-// list.
+// list. Where the server keeps time for us (SYNC), a third connection watches the pointer at
+// a slow rate.
 class X11Events final : public WindowSystemEvents, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
 
     void setKeysWanted(bool wanted) override;
     void setHeld(bool held) override;
+    bool watchPointer(int periodMs) override;
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
@@ -53,6 +56,7 @@ private:
     xcb_connection_t *m_qtConnection;
     xcb_connection_t *m_own;
     std::unique_ptr<QSocketNotifier> m_ownReadable;
+    std::unique_ptr<X11PointerWatch> m_watch; // null without the SYNC extension
     std::uint32_t m_root;
     std::uint8_t m_xinputOpcode;
     std::uint32_t m_netActiveWindow;

@@ -44,13 +44,18 @@ TrackingSchedule::TrackingSchedule(WindowSystemEvents *events, Runner run, QObje
             [this] { m_run(Work::Focus | Work::Pointer | Work::Keys); });
     }
     setActive(true);
-    m_timer.start();
+    if (!m_watched)
+        m_timer.start();
 }
 
 void TrackingSchedule::setActive(bool active)
 {
     if (m_events) {
         m_timer.setInterval(active ? activeSlowCheckMs : inactiveSlowCheckMs);
+        // The window system's own look at the pointer is the check.
+        m_watched = m_events->watchPointer(m_timer.interval());
+        if (m_watched)
+            m_timer.stop();
         m_events->setKeysWanted(active && !m_stopped);
     } else {
         m_timer.setInterval(active ? activePeriodMs : inactivePeriodMs);

@@ -58,6 +58,7 @@ private:
     QTimer m_soon;
     QElapsedTimer m_sinceRun;
     Works m_pending;
+    bool m_watched = false; // the window system checks the pointer itself
     bool m_announced = false; // by the window system, not only by the slow check
     bool m_stopped = false;
 };

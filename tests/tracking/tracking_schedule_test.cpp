@@ -184,6 +184,32 @@ TEST_F(Schedule, AStoppedScheduleRunsNothing)
     EXPECT_TRUE(runs.empty());
 }
 
+TEST(WatchedSchedule, WhereTheWindowSystemWatchesThePointerTheScheduleChecksNothing)
+{
+    struct WatchingEvents : WindowSystemEvents
+    {
+        bool watchPointer(int periodMs) override
+        {
+            watchedEveryMs = periodMs;
+            return true;
+        }
+        int watchedEveryMs = 0;
+    } events;
+    std::vector<Works> runs;
+    TrackingSchedule schedule(&events, [&](Works work) { runs.push_back(work); });
+    EXPECT_EQ(events.watchedEveryMs, TrackingSchedule::activeSlowCheckMs);
+    schedule.setActive(false);
+    EXPECT_EQ(events.watchedEveryMs, TrackingSchedule::inactiveSlowCheckMs);
+    schedule.setActive(true);
+    QTest::qWait(TrackingSchedule::activeSlowCheckMs * 2);
+    EXPECT_TRUE(runs.empty()) << "no check of its own";
+    // The watch announces a warp as motion.
+    Q_EMIT events.pointerMoved();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs.size() == 1; }, 1000));
+    EXPECT_EQ(runs.front(), Works(Work::Pointer));
+    schedule.stop();
+}
+
 TEST(PollingSchedule, WithoutAnnouncementsTheTimerPollsAllTheWork)
 {
     std::vector<Works> runs;
