@@ -23,9 +23,9 @@ public:
     // once instead of at every event. Where holding saves nothing they come as they happen.
     virtual void setHeld(bool) { }
 
-    // Where the window system looks at the pointer every periodMs by itself and announces
-    // each change (a pointer warped by a program raises no motion event), true: the
-    // tracking then needs no slow check of its own.
+    // Where the window system looks at the pointer every periodMs by itself (a pointer warped
+    // by a program raises no motion event) and announces each look, true: the tracking then
+    // needs no slow check of its own.
     virtual bool watchPointer(int periodMs)
     {
         Q_UNUSED(periodMs);
@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     // The pointer moved, over any window.
     void pointerMoved();
+    // The window system looked at the pointer, as it does every period while it watches it.
+    void pointerLooked();
     // The keyboard focus may have moved to or from one of our windows.
     void focusChanged();
     // A key went down or up, while keys are wanted.

@@ -84,9 +84,14 @@ std::unique_ptr<X11Events> X11Events::create(
         return nullptr;
     events->watchRootFocus();
     events->m_watch = X11PointerWatch::create(displayName, root);
-    if (events->m_watch)
-        connect(events->m_watch.get(), &X11PointerWatch::moved, events.get(),
-            &WindowSystemEvents::pointerMoved);
+    if (events->m_watch) {
+        X11Events *self = events.get();
+        connect(self->m_watch.get(), &X11PointerWatch::answered, self, [self](QPoint pointer) {
+            self->m_looked = pointer;
+            self->m_lookedAt.start();
+            Q_EMIT self->pointerLooked();
+        });
+    }
     QCoreApplication::instance()->installNativeEventFilter(events.get());
     return events;
 }
@@ -116,6 +121,11 @@ X11Events::~X11Events()
 
 std::optional<QPoint> X11Events::pointer()
 {
+    // The run that the watch's look asked for needs no question of its own.
+    constexpr int freshMs = 2;
+    if (const std::optional<QPoint> looked = std::exchange(m_looked, std::nullopt);
+        looked && m_lookedAt.elapsed() <= freshMs)
+        return looked;
     if (xcb_connection_has_error(m_own))
         return std::nullopt;
     const auto cookie = xcb_query_pointer(m_own, m_root);
@@ -220,8 +230,16 @@ void X11Events::readOwnEvents()
     announceGathered();
 }
 
+void X11Events::moved()
+{
+    m_looked.reset();
+    Q_EMIT pointerMoved();
+}
+
 void X11Events::announceGathered()
 {
+    if (m_motionGathered)
+        m_looked.reset();
     if (m_held)
         return;
     if (std::exchange(m_motionGathered, false))
@@ -244,7 +262,7 @@ bool X11Events::nativeEventFilter(const QByteArray &eventType, void *message, qi
         case XCB_INPUT_MOTION:
         case XCB_INPUT_ENTER:
         case XCB_INPUT_LEAVE:
-            Q_EMIT pointerMoved();
+            moved();
             return false;
         default:
             return false;
@@ -253,7 +271,7 @@ bool X11Events::nativeEventFilter(const QByteArray &eventType, void *message, qi
     case XCB_MOTION_NOTIFY:
     case XCB_ENTER_NOTIFY:
     case XCB_LEAVE_NOTIFY:
-        Q_EMIT pointerMoved();
+        moved();
         return false;
     case XCB_FOCUS_IN:
     case XCB_FOCUS_OUT:

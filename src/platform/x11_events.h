@@ -5,6 +5,7 @@
 #include "platform/x11_pointer_watch.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QSocketNotifier>
 
@@ -35,6 +36,7 @@ public:
     ~X11Events() override;
 
     // The pointer on the root window, in the server's pixels; nothing once the server is gone.
+    // Asked of the server, unless the watch has just told it and nothing moved since.
     std::optional<QPoint> pointer();
 
     void setKeysWanted(bool wanted) override;
@@ -52,6 +54,7 @@ private:
     void readOwnEvents();
     // What was gathered, unless held.
     void announceGathered();
+    void moved();
 
     xcb_connection_t *m_qtConnection;
     xcb_connection_t *m_own;
@@ -62,6 +65,8 @@ private:
     std::uint32_t m_netActiveWindow;
     std::uint32_t m_netWorkArea;
     std::uint32_t m_netClientList;
+    std::optional<QPoint> m_looked; // the watch's last answer, until something moves
+    QElapsedTimer m_lookedAt;
     bool m_held = false;
     bool m_motionGathered = false;
     bool m_keysGathered = false;

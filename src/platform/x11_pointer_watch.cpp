@@ -116,12 +116,9 @@ void X11PointerWatch::readAnswer()
     while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_connection))
         std::free(event);
     ask();
-    const auto *reply = static_cast<const xcb_query_pointer_reply_t *>(answer);
-    const std::optional<QPoint> at
-        = reply ? std::optional(QPoint(reply->root_x, reply->root_y)) : std::nullopt;
-    std::free(answer);
-    if (at && at != m_last) {
-        m_last = at;
-        Q_EMIT moved();
+    if (const auto *reply = static_cast<const xcb_query_pointer_reply_t *>(answer)) {
+        const QPoint pointer(reply->root_x, reply->root_y);
+        std::free(answer);
+        Q_EMIT answered(pointer);
     }
 }

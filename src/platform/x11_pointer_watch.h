@@ -7,16 +7,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 struct xcb_connection_t;
 
 // The pointer, watched at a slow rate with the X server keeping the time: on a connection of
 // its own each question waits behind a SYNC Await on the server's clock, so the server answers
 // it a period after it came. A check then wakes the program once, for the answer, where a
-// timer of ours and the question it asks wake it twice; and only an answer that differs from
-// the last one is announced. A pointer warped by a program raises no motion event: this sees
-// it.
+// timer of ours and the question it asks wake it twice. A pointer warped by a program raises
+// no motion event: this sees it.
 class X11PointerWatch final : public QObject
 {
     Q_OBJECT
@@ -31,8 +29,8 @@ public:
     void setPeriod(int periodMs);
 
 Q_SIGNALS:
-    // The pointer stands elsewhere than at the last answer.
-    void moved();
+    // Where the pointer is, a period after the last answer.
+    void answered(QPoint pointer);
 
 private:
     X11PointerWatch(xcb_connection_t *connection, std::uint32_t root, std::uint32_t serverTime);
@@ -45,5 +43,4 @@ private:
     std::uint32_t m_serverTime; // the SERVERTIME counter, in milliseconds
     int m_periodMs = 0;
     unsigned int m_question = 0; // none before the first
-    std::optional<QPoint> m_last;
 };

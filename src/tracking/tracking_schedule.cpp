@@ -22,6 +22,7 @@ TrackingSchedule::TrackingSchedule(WindowSystemEvents *events, Runner run, QObje
         connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
         connect(
             m_events, &WindowSystemEvents::pointerMoved, this, [this] { request(Work::Pointer); });
+        connect(m_events, &WindowSystemEvents::pointerLooked, this, &TrackingSchedule::check);
         connect(
             m_events, &WindowSystemEvents::focusChanged, this, [this] { request(Work::Focus); });
         // A key pressed just after the focus went to another program must not act: the

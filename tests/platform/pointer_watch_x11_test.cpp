@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pointer watch on a real X server: a pointer warped by a program, which raises no
-// motion event, is announced; a pointer that stays is not.
+// The pointer watch on a real X server: it answers once a period, with the place of a pointer
+// that a program warped, which raises no motion event.
 
 #include "platform/x11_pointer_watch.h"
 #include "x_session.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -25,7 +27,7 @@ std::uint32_t rootOf(const QByteArray &display)
     return root;
 }
 
-TEST(X11PointerWatchTest, AWarpIsAnnouncedAndAStillPointerIsNot)
+TEST(X11PointerWatchTest, AnswersOnceAPeriodWithTheWarpedPointer)
 {
     XSession session;
     LINOMET_REQUIRE_X(session);
@@ -34,21 +36,25 @@ TEST(X11PointerWatchTest, AWarpIsAnnouncedAndAStillPointerIsNot)
     ASSERT_NE(root, 0u);
     const auto watch = X11PointerWatch::create(display.constData(), root);
     ASSERT_TRUE(watch) << "Xvfb has the SYNC extension";
-    int moves = 0;
-    QObject::connect(watch.get(), &X11PointerWatch::moved, [&] { ++moves; });
+    QList<QPoint> answers;
+    QElapsedTimer clock;
+    QObject::connect(
+        watch.get(), &X11PointerWatch::answered, [&](QPoint at) { answers.append(at); });
 
-    constexpr int periodMs = 50;
+    constexpr int periodMs = 100;
+    clock.start();
     watch->setPeriod(periodMs);
-    EXPECT_EQ(moves, 0) << "the server answers a period later";
-    // The first answer tells where the pointer is.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return moves == 1; }, 2000));
-    QTest::qWait(periodMs * 6);
-    EXPECT_EQ(moves, 1) << "a pointer that stays is not announced";
-
-    session.run({ u"xdotool"_s, u"mousemove"_s, u"321"_s, u"123"_s });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return moves == 2; }, 2000)) << "the warp";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 2000));
+    // The server's clock counts whole milliseconds.
+    EXPECT_GE(clock.elapsed(), periodMs - 1) << "the server answers a period later";
     QTest::qWait(periodMs * 4);
-    EXPECT_EQ(moves, 2);
+    EXPECT_GE(answers.size(), 3);
+    EXPECT_LE(answers.size(), 6) << "one answer a period, no more";
+
+    const QPoint warped(321, 123);
+    session.run(
+        { u"xdotool"_s, u"mousemove"_s, QString::number(warped.x()), QString::number(warped.y()) });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.last() == warped; }, 2000));
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(Schedule, AStoppedScheduleRunsNothing)
 
 TEST(WatchedSchedule, WhereTheWindowSystemWatchesThePointerTheScheduleChecksNothing)
 {
-    struct WatchingEvents : WindowSystemEvents
+    struct WatchingEvents : HeldEvents
     {
         bool watchPointer(int periodMs) override
         {
@@ -203,10 +203,11 @@ TEST(WatchedSchedule, WhereTheWindowSystemWatchesThePointerTheScheduleChecksNoth
     schedule.setActive(true);
     QTest::qWait(TrackingSchedule::activeSlowCheckMs * 2);
     EXPECT_TRUE(runs.empty()) << "no check of its own";
-    // The watch announces a warp as motion.
-    Q_EMIT events.pointerMoved();
+    // Each look of the watch is the check: a run that holds nothing.
+    Q_EMIT events.pointerLooked();
     EXPECT_TRUE(QTest::qWaitFor([&] { return runs.size() == 1; }, 1000));
     EXPECT_EQ(runs.front(), Works(Work::Pointer));
+    EXPECT_EQ(events.holds, 0);
     schedule.stop();
 }
 
