@@ -317,6 +317,8 @@ void App::activateFromOutside()
 
 void App::showWindow(QWidget &window)
 {
+    if (!qobject_cast<Ruler *>(&window))
+        m_rulers->yieldTo(window);
     window.show();
     m_platform->bringToFront(window.windowHandle());
 }

@@ -11,6 +11,8 @@
 #include "ruler/ruler.h"
 #include "ruler/ruler_host.h"
 
+#include <QEvent>
+
 namespace {
 
 // The activation hand-over waits this long for the window manager before giving up, so a
@@ -37,6 +39,10 @@ RulerPair::RulerPair(RulerHost &host, Prepare prepare)
         if (ruler && ruler->isActiveWindow())
             finishActivate(*ruler);
     });
+    // A window the window system never activates must not keep the hand-over off for good.
+    m_yieldExpiry.setSingleShot(true);
+    m_yieldExpiry.setInterval(handOverTimeoutMs);
+    connect(&m_yieldExpiry, &QTimer::timeout, this, [this] { m_yieldingTo = nullptr; });
 }
 
 RulerPair::~RulerPair()
@@ -95,8 +101,13 @@ void RulerPair::GroupRulers()
     if (!m_grouped)
         return;
     const bool vertical = m_frontMost && m_frontMost->orientation() == Orientation::Vertical;
-    if (Ruler *front = vertical ? vRuler() : hRuler())
+    Ruler *front = vertical ? vRuler() : hRuler();
+    // Grouped from another window, the help window say, the rulers only come forward: the
+    // hand-over would take the focus from that window.
+    if (front && front->isActiveWindow())
         rulerActivated(*front);
+    else
+        raise();
 }
 
 void RulerPair::startHandOver(Ruler &ruler)
@@ -111,10 +122,32 @@ void RulerPair::endHandOver()
     m_handOverExpiry.stop();
 }
 
+void RulerPair::yieldTo(QWidget &window)
+{
+    endHandOver();
+    if (m_yieldingTo)
+        m_yieldingTo->removeEventFilter(this);
+    m_yieldingTo = &window;
+    window.installEventFilter(this);
+    m_yieldExpiry.start();
+}
+
+bool RulerPair::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_yieldingTo && event->type() == QEvent::WindowActivate) {
+        m_yieldingTo->removeEventFilter(this);
+        m_yieldingTo = nullptr;
+        m_yieldExpiry.stop();
+    }
+    return false;
+}
+
 void RulerPair::rulerActivated(Ruler &ruler)
 {
     Ruler *other = partnerOf(ruler);
-    if (m_handingOver == &ruler) {
+    if (m_yieldingTo) {
+        finishActivate(ruler);
+    } else if (m_handingOver == &ruler) {
         endHandOver();
         finishActivate(ruler);
     } else if (other && m_handingOver == other) {

@@ -54,6 +54,10 @@ public:
     bool handingOver() const { return m_handingOver != nullptr; }
     // For tests: a hand-over that has started and not yet come back.
     void startHandOver(Ruler &ruler);
+    // Another window of ours is being brought to the front: until it is active, a ruler
+    // activated meanwhile asks for no activation of its own, which the window system would
+    // carry out after that window's and so take the focus back from it.
+    void yieldTo(QWidget &window);
 
     bool Tabbed() const { return m_tabbed; }
     // Tab: hides both rulers, or brings back those that were visible.
@@ -88,6 +92,9 @@ Q_SIGNALS:
     // A ruler finished coming to the front, the hand-over included.
     void activationFinished();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void watch(Ruler &ruler);
     void rulerActivated(Ruler &ruler);
@@ -111,6 +118,8 @@ private:
 
     QPointer<Ruler> m_handingOver; // the ruler that brings its partner forward
     QTimer m_handOverExpiry;
+    QPointer<QWidget> m_yieldingTo; // the window coming to the front instead
+    QTimer m_yieldExpiry;
 
     // A drag takes the grouped partner along by what the dragged ruler moved.
     QPoint m_dragMoved;

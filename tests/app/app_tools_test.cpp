@@ -163,4 +163,17 @@ TEST_F(ToolsInTheApp, ANewConverterOpensWhereTheLastOneWasClosed)
     EXPECT_TRUE(app->hRuler()->isVisible()) << "Close Window went to the converter only";
 }
 
+TEST_F(ToolsInTheApp, GroupingFromTheHelpWindowLeavesItInFront)
+{
+    startAsUsual();
+    app->vRuler()->show();
+    app->showTipsPage(TipsWindow::ShortcutsTab);
+    ASSERT_TRUE(inFront(app->tipsWindow()));
+    app->menu().route(u"OptionsGroupRulers");
+    ASSERT_TRUE(app->rulers().grouped());
+    QTest::qWait(300);
+    EXPECT_TRUE(app->tipsWindow()->isActiveWindow());
+    EXPECT_FALSE(app->rulers().handingOver());
+}
+
 } // namespace

@@ -213,6 +213,64 @@ TEST_P(KeysAndFocus, KeysTypedInTheConverterOrTheSettingsFieldNeverReachTheRuler
     }
 }
 
+// Chosen from the menu of the ruler that is not in front while the rulers are grouped, a
+// window comes to the front and keeps the focus, so that the keys typed next go into it.
+TEST_P(KeysAndFocus, AWindowChosenFromTheMenuOfTheRulerNotInFrontKeepsTheFocus)
+{
+    struct Choice
+    {
+        const char *name;
+        QStringList keys;
+        QString title;
+    };
+    const QString down = u"Down"_s;
+    const QString right = u"Right"_s;
+    const QString enter = u"Return"_s;
+    for (const Choice &choice : {
+             Choice { "Unit Converter…",
+                 { down, down, down, right, down, down, down, down, down, down, enter },
+                 u"Unit Converter"_s },
+             Choice { "Conversion Settings…",
+                 { down, down, down, right, down, down, down, down, down, enter },
+                 u"Linomet Help"_s },
+             Choice { "Linomet Help…", { down, down, down, down, down, right, enter },
+                 u"Linomet Help"_s },
+         }) {
+        SCOPED_TRACE(choice.name);
+        session.xdotool({ u"mousemove"_s, u"40"_s, u"300"_s, u"click"_s, u"3"_s });
+        QThread::msleep(300);
+        keys(choice.keys);
+        const QString window = windowInFront(choice.title);
+        ASSERT_FALSE(window.isEmpty());
+        QThread::msleep(1500); // longer than a hand-over may take
+        EXPECT_TRUE(session.waitForFocus(window, 100));
+        keys({ u"ctrl+w"_s });
+        ASSERT_TRUE(session.waitUntilGone(choice.title));
+        session.xdotool({ u"windowactivate"_s, h });
+        ASSERT_TRUE(session.waitForFocus(h));
+        QThread::msleep(500);
+    }
+}
+
+// Grouping the rulers from the help window brings them forward together and leaves the
+// focus where it is.
+TEST_P(KeysAndFocus, CtrlGInTheHelpWindowLeavesItTheFocus)
+{
+    keys({ u"ctrl+semicolon"_s });
+    const QString help = windowInFront(u"Linomet Help"_s);
+    ASSERT_FALSE(help.isEmpty());
+    const auto lock = [&] {
+        return screenArea(QRect(session.bounds(h).topLeft() + QPoint(566, 0), QSize(14, 16)));
+    };
+    const QString grouped = lock();
+    keys({ u"ctrl+g"_s });
+    EXPECT_TRUE(desktop::eventually([&] { return lock() != grouped; }, 2000)) << "ungrouped";
+    keys({ u"ctrl+g"_s });
+    EXPECT_TRUE(desktop::eventually([&] { return lock() == grouped; }, 2000)) << "grouped";
+    QThread::msleep(1500); // longer than a hand-over may take
+    EXPECT_TRUE(session.waitForFocus(help, 100));
+}
+
 INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
     [](const testing::TestParamInfo<WM> &info) {
         return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
