@@ -84,7 +84,10 @@ X11PointerWatch::~X11PointerWatch()
 void X11PointerWatch::setPeriod(int periodMs)
 {
     m_periodMs = periodMs;
-    if (m_question == 0)
+    // Two questions wait on the server: while the server holds the first, it reads nothing of
+    // ours, so the question each answer adds behind the second does not wake the server (and
+    // the server, woken, would take this core from us at once).
+    while (m_questions.size() < inFlight)
         ask();
 }
 
@@ -98,7 +101,7 @@ void X11PointerWatch::ask()
         { INT32_MAX, UINT32_MAX },
     };
     xcb_sync_await(m_connection, 1, &later);
-    m_question = xcb_query_pointer(m_connection, m_root).sequence;
+    m_questions.push_back(xcb_query_pointer(m_connection, m_root).sequence);
     xcb_flush(m_connection);
 }
 
@@ -106,7 +109,8 @@ void X11PointerWatch::readAnswer()
 {
     void *answer = nullptr;
     xcb_generic_error_t *error = nullptr;
-    if (!xcb_poll_for_reply(m_connection, m_question, &answer, &error)) {
+    if (m_questions.empty()
+        || !xcb_poll_for_reply(m_connection, m_questions.front(), &answer, &error)) {
         // The server went away: Qt ends the program, and the socket would wake us until then.
         if (xcb_connection_has_error(m_connection))
             m_readable.setEnabled(false);
@@ -115,6 +119,7 @@ void X11PointerWatch::readAnswer()
     std::free(error);
     while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_connection))
         std::free(event);
+    m_questions.pop_front();
     ask();
     if (const auto *reply = static_cast<const xcb_query_pointer_reply_t *>(answer)) {
         const QPoint pointer(reply->root_x, reply->root_y);

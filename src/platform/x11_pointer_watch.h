@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 struct xcb_connection_t;
@@ -24,8 +25,8 @@ public:
     static std::unique_ptr<X11PointerWatch> create(const char *displayName, std::uint32_t root);
     ~X11PointerWatch() override;
 
-    // The first call starts the watch; later ones count from the next question on, as the
-    // one the server holds keeps its time.
+    // The first call starts the watch; later ones count from the next question but one, as
+    // the questions the server holds keep their time.
     void setPeriod(int periodMs);
 
 Q_SIGNALS:
@@ -42,5 +43,6 @@ private:
     std::uint32_t m_root;
     std::uint32_t m_serverTime; // the SERVERTIME counter, in milliseconds
     int m_periodMs = 0;
-    unsigned int m_question = 0; // none before the first
+    static constexpr std::size_t inFlight = 2;
+    std::deque<unsigned int> m_questions; // the sequence numbers of those unanswered
 };
