@@ -92,18 +92,22 @@ struct Ratios
     QString factors; // QT_SCREEN_SCALE_FACTORS, in Qt's order of the screens: primary first
     double right; // the right monitor's ratio
     bool devicePixels;
+    // A window manager takes the moves and the size put back after them.
+    XSession::WindowManager wm = XSession::WindowManager::None;
 };
 
 void PrintTo(const Ratios &r, std::ostream *out)
 {
     *out << "QT_SCREEN_SCALE_FACTORS=" << r.factors.toStdString()
-         << (r.devicePixels ? ", device pixels" : ", logical pixels");
+         << (r.devicePixels ? ", device pixels, " : ", logical pixels, ");
+    PrintTo(r.wm, out);
 }
 
 std::string nameOf(const testing::TestParamInfo<Ratios> &info)
 {
     return "x" + std::to_string(int(info.param.right * 100))
-        + (info.param.devicePixels ? "_DevicePixels" : "_LogicalPixels");
+        + (info.param.devicePixels ? "_DevicePixels" : "_LogicalPixels")
+        + (info.param.wm == XSession::WindowManager::Openbox ? "_Openbox" : "");
 }
 
 // The primary monitor on the left at ratio 1, and on its right one of 1280 x 800 logical
@@ -113,8 +117,8 @@ class MonitorRatios : public testing::TestWithParam<Ratios>
 {
 protected:
     MonitorRatios()
-        : session(XSession::WindowManager::None,
-            QSize(1280 + int(1280 * GetParam().right), int(800 * GetParam().right)))
+        : session(
+            GetParam().wm, QSize(1280 + int(1280 * GetParam().right), int(800 * GetParam().right)))
     { }
 
     void SetUp() override
@@ -196,23 +200,31 @@ TEST_P(MonitorRatios, EachRulerDrawsAndReadsAtItsMonitorsRatio)
 TEST_P(MonitorRatios, ARulerMovedAcrossIsDrawnAtTheNewRatio)
 {
     const Ratios r = GetParam();
-    // Onto the left monitor, and back onto the right one.
+    // Onto the left monitor by the window system, and back onto the right one by a drag.
     session.x().run({ u"xdotool"_s, u"windowmove"_s, v, u"700"_s, u"80"_s });
     ASSERT_TRUE(session.settlesAt(v, QRect(700, 80, 39, 359)));
     EXPECT_TRUE(drawnAt(v, Orientation::Vertical, 1));
     desktop::movePointer(session.x(), { 800, 80 + 301 });
     EXPECT_EQ(desktop::copiedMeasurement(session.x()).section(u", "_s, 1), u"302 pixels"_s);
 
-    session.x().run({ u"xdotool"_s, u"windowmove"_s, v, u"1400"_s, u"80"_s });
+    // Held 200 logical pixels below its top, it ends whole on the right monitor.
+    QStringList drag { u"mousemove"_s, u"719"_s, u"280"_s, u"mousedown"_s, u"1"_s };
+    for (int step = 1; step <= 8; ++step)
+        drag << u"sleep"_s << u"0.05"_s << u"mousemove"_s << QString::number(719 + step * 100)
+             << QString::number(280 + step * int(350 * r.right - 280) / 8);
+    session.xdotool(drag << u"mouseup"_s << u"1"_s);
     EXPECT_TRUE(desktop::eventually([&] {
-        return std::abs(session.bounds(v).height() - 359 * r.right) <= 1;
-    })) << session.bounds(v).height();
+        const QRect bounds = session.bounds(v);
+        return bounds.left() >= 1280 && std::abs(bounds.height() - 359 * r.right) <= 1;
+    })) << shown(session.bounds(v));
     EXPECT_TRUE(drawnAt(v, Orientation::Vertical, r.right));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonitorRatios,
     testing::Values(Ratios { u"1;2"_s, 2, false }, Ratios { u"1;2"_s, 2, true },
-        Ratios { u"1;1.5"_s, 1.5, false }, Ratios { u"1;1.5"_s, 1.5, true }),
+        Ratios { u"1;1.5"_s, 1.5, false }, Ratios { u"1;1.5"_s, 1.5, true },
+        Ratios { u"1;2"_s, 2, false, XSession::WindowManager::Openbox },
+        Ratios { u"1;1.5"_s, 1.5, true, XSession::WindowManager::Openbox }),
     nameOf);
 
 } // namespace
