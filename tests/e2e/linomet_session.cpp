@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linomet_session.h"
 
+#include "screen_reading.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <X11/Xlib.h>
+#undef None // Xlib's macro would hide XSession::WindowManager::None
 
 #include <tuple>
 
@@ -138,6 +143,21 @@ bool LinometSession::settlesAt(const QString &windowId, const QRect &expected, i
     return true;
 }
 
+QRect LinometSession::restingBounds(const QString &windowId, int intervalMs) const
+{
+    QRect last = bounds(windowId);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        QThread::msleep(intervalMs);
+        const QRect now = bounds(windowId);
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
 void LinometSession::xdotool(QStringList args) const
 {
     args.prepend(u"xdotool"_s);
@@ -147,12 +167,66 @@ void LinometSession::xdotool(QStringList args) const
 QStringList LinometSession::visibleWindowTitles(qint64 pid) const
 {
     QStringList titles;
+    for (const auto &[id, title] : visibleWindows(pid))
+        titles << title;
+    titles.sort();
+    return titles;
+}
+
+QList<std::pair<QString, QString>> LinometSession::visibleWindows(qint64 pid) const
+{
+    QList<std::pair<QString, QString>> windows;
     const QString ids = m_x.run(
         { u"xdotool"_s, u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(pid) });
     for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts))
-        titles << m_x.run({ u"xdotool"_s, u"getwindowname"_s, id }).trimmed();
-    titles.sort();
-    return titles;
+        windows.append({ id, m_x.run({ u"xdotool"_s, u"getwindowname"_s, id }).trimmed() });
+    return windows;
+}
+
+QStringList LinometSession::openMenus(qint64 pid) const
+{
+    QStringList menus;
+    for (const auto &[id, title] : visibleWindows(pid)) {
+        if (title == u"Linomet"_s)
+            menus << id;
+    }
+    return menus;
+}
+
+bool LinometSession::waitForMenus(qint64 pid, int count, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (openMenus(pid).size() == count)
+            return true;
+        QThread::msleep(30);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+bool LinometSession::waitForKeyboardGrab(int timeoutMs) const
+{
+    Display *display = XOpenDisplay(m_x.display().toLocal8Bit().constData());
+    if (!display)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    QElapsedTimer clock;
+    clock.start();
+    bool grabbed = false;
+    do {
+        // Our own grab, taken only when nobody holds one, is let go at once.
+        const int status
+            = XGrabKeyboard(display, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        grabbed = status == AlreadyGrabbed;
+        if (status == GrabSuccess)
+            XUngrabKeyboard(display, CurrentTime);
+        XSync(display, False);
+        if (!grabbed)
+            QThread::msleep(20);
+    } while (!grabbed && clock.elapsed() < timeoutMs);
+    XCloseDisplay(display);
+    return grabbed;
 }
 
 bool LinometSession::waitForExit(QProcess *process, int timeoutMs) const
@@ -162,11 +236,29 @@ bool LinometSession::waitForExit(QProcess *process, int timeoutMs) const
 
 void LinometTest::launchWithRulers()
 {
+    focusHistory = std::make_unique<FocusHistory>(session.x().display());
     process = session.launch();
     std::tie(h, v) = session.waitForRulers();
     ASSERT_FALSE(h.isEmpty());
     ASSERT_FALSE(v.isEmpty());
     ASSERT_TRUE(session.waitForFocus(h));
+}
+
+bool LinometTest::handedOverAndBack(const QString &front, const QString &partner)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QStringList focused = focusHistory->focused();
+        const qsizetype handedOver = focused.indexOf(partner);
+        if (handedOver >= 0 && focused.indexOf(front, handedOver) > handedOver
+            && session.waitForFocus(front, 0))
+            return true;
+        QThread::msleep(20);
+    } while (clock.elapsed() < 5000);
+    ADD_FAILURE() << "the focus went to " << qPrintable(focusHistory->focused().join(u", "_s))
+                  << ", not to " << qPrintable(partner) << " and back to " << qPrintable(front);
+    return false;
 }
 
 void LinometTest::keys(const QStringList &names)
@@ -182,6 +274,11 @@ QString LinometTest::windowInFront(const QString &title)
     return id;
 }
 
+QColor LinometTest::colourAt(const QString &windowId, QPoint inWindow)
+{
+    return screen::at(screen::grab(session.x()), session.bounds(windowId).topLeft() + inWindow);
+}
+
 QString LinometTest::screenArea(const QRect &area)
 {
     return session.x()
@@ -193,12 +290,19 @@ QString LinometTest::screenArea(const QRect &area)
         .trimmed();
 }
 
+bool LinometTest::menuOpen()
+{
+    return session.waitForMenus(process->processId(), 1) && session.waitForKeyboardGrab();
+}
+
 QString LinometTest::openConverter()
 {
     keys({ u"shift+F10"_s });
-    QThread::msleep(300);
-    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s });
-    QThread::msleep(200);
+    if (!menuOpen())
+        return {};
+    keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Right"_s }); // Units
+    if (!session.waitForMenus(process->processId(), 2))
+        return {};
     keys({ u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s });
     return windowInFront(u"Unit Converter"_s);
 }
@@ -224,5 +328,5 @@ void GroupedRulersTest::SetUp()
                        "\nfrontmost\nhRuler\nGroupRulers\ntrue\n"_s);
     ASSERT_NO_FATAL_FAILURE(launchWithRulers());
     ASSERT_TRUE(session.settlesAt(h, QRect(60, 40, 599, 39)));
-    QThread::msleep(200); // the grouped hand-over has run
+    ASSERT_TRUE(handedOverAndBack(h, v));
 }

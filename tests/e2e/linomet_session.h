@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "focus_history.h"
 #include "qt_print.h"
 #include "x_session.h"
 
+#include <QColor>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -55,13 +58,27 @@ public:
     QRect bounds(const QString &windowId) const;
     // Waits until the window's bounds are the expected ones.
     bool settlesAt(const QString &windowId, const QRect &expected, int timeoutMs = 3000) const;
+    // Where the window comes to rest, for a place the test cannot foresee: its bounds once
+    // two reads in a row, a moment apart, agree.
+    QRect restingBounds(const QString &windowId, int intervalMs = 100) const;
     // Runs xdotool with these arguments; long enough for a drag of many steps.
     void xdotool(QStringList args) const;
     // Titles of the visible windows that belong to that process.
     QStringList visibleWindowTitles(qint64 pid) const;
+    // The ids of the process's open menus: its visible windows titled with the application's
+    // name alone.
+    QStringList openMenus(qint64 pid) const;
+    // Waits until that many menus of the process are open.
+    bool waitForMenus(qint64 pid, int count, int timeoutMs = 5000) const;
+    // Waits until some client holds the keyboard grab, as an open menu does: before that,
+    // keys meant for the menu reach the window with the focus.
+    bool waitForKeyboardGrab(int timeoutMs = 5000) const;
     bool waitForExit(QProcess *process, int timeoutMs = 5000) const;
 
 private:
+    // Id and title of each.
+    QList<std::pair<QString, QString>> visibleWindows(qint64 pid) const;
+
     XSession m_x;
 };
 
@@ -78,13 +95,20 @@ protected:
     // what did not come fails the test (call it inside ASSERT_NO_FATAL_FAILURE).
     void launchWithRulers();
 
+    // Waits until the grouped rulers' activation hand-over has run: the focus went from the
+    // front ruler to its partner and came back (launchWithRulers watches from the start).
+    bool handedOverAndBack(const QString &front, const QString &partner);
     // Types these keys (xdotool names) one after another, to whatever has the focus.
     void keys(const QStringList &names);
     // Waits for our window of that title to be visible and to hold the keyboard focus; its id,
     // or an empty text.
     QString windowInFront(const QString &title);
+    // What the screen shows at that point of a window.
+    QColor colourAt(const QString &windowId, QPoint inWindow);
     // A fingerprint of what the screen shows in that rectangle.
     QString screenArea(const QRect &area);
+    // Waits until the context menu is open and has the keys.
+    bool menuOpen();
     // The unit converter, from the context menu's Units menu; its id once it is in front.
     QString openConverter();
     QString clipboard();
@@ -93,6 +117,8 @@ protected:
     QProcess *process = nullptr;
     QString h;
     QString v;
+    // Watched from before the start.
+    std::unique_ptr<FocusHistory> focusHistory;
 };
 
 // The rulers at their first places, grouped, the horizontal one in front, their bounds taken.

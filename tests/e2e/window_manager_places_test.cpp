@@ -31,7 +31,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launchWithRulers());
         ASSERT_TRUE(session.settlesAt(h, hStart)) << shown(session.bounds(h));
         ASSERT_TRUE(session.settlesAt(v, vStart)) << shown(session.bounds(v));
-        QThread::msleep(200); // the grouped hand-over has run
+        ASSERT_TRUE(handedOverAndBack(h, v));
     }
     void TearDown() override
     {
