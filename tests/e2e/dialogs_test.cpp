@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop_session.h"
 #include "linomet_session.h"
 
 #include <QElapsedTimer>
@@ -62,8 +63,11 @@ TEST_P(Dialogs, ADoubleClickOnTheResizeHandleOpensTheLengthDialog)
     session.xdotool({ u"type"_s, u"5000"_s });
     keys({ u"Escape"_s });
     EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Length"_s));
-    QThread::msleep(200);
-    EXPECT_EQ(session.bounds(h), QRect(60, 40, 599, 39)) << "Escape cancels";
+    // An arrow key after it: once it has moved the ruler, a length would have come first.
+    ASSERT_TRUE(session.waitForFocus(h));
+    keys({ u"Right"_s });
+    EXPECT_TRUE(session.settlesAt(h, QRect(61, 40, 599, 39)))
+        << "Escape cancels: " << shown(session.bounds(h));
 }
 
 TEST_P(Dialogs, DigitFiveInTheTransparencyDialogSetsBothGroupedRulersToHalf)
@@ -87,20 +91,28 @@ TEST_P(Dialogs, TheConverterTurnsOneInchIntoSeventyTwoPixels)
     const QString converter = openConverter();
     ASSERT_FALSE(converter.isEmpty());
     const QRect result(session.bounds(converter).topLeft() + QPoint(206, 15), QSize(60, 20));
+    // Drawn once its corner is no longer the bare screen's black; it converts on Return
+    // only, so each Return changes the result area once.
+    ASSERT_TRUE(desktop::eventually([&] { return colourAt(converter, { 2, 2 }) != Qt::black; }));
+    const auto resultChangesFrom = [&](const QString &before) {
+        QString now;
+        EXPECT_TRUE(desktop::eventually([&] {
+            now = screenArea(result);
+            return now != before;
+        })) << "the result area shows the number";
+        return now;
+    };
 
+    const QString empty = screenArea(result);
     session.xdotool({ u"type"_s, u"72"_s });
     keys({ u"Return"_s });
-    QThread::msleep(300);
-    const QString seventyTwo = screenArea(result);
+    const QString seventyTwo = resultChangesFrom(empty);
     session.xdotool({ u"type"_s, u"1"_s });
     keys({ u"Return"_s });
-    QThread::msleep(300);
-    const QString one = screenArea(result);
-    ASSERT_NE(one, seventyTwo) << "the result area shows the number";
+    resultChangesFrom(seventyTwo);
 
     keys({ u"Tab"_s, u"Down"_s }); // from inches
-    QThread::msleep(300);
-    EXPECT_EQ(screenArea(result), seventyTwo);
+    EXPECT_TRUE(desktop::eventually([&] { return screenArea(result) == seventyTwo; }));
 
     keys({ u"ctrl+w"_s });
     EXPECT_TRUE(session.waitUntilGone(u"Unit Converter"_s));

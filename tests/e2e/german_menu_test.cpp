@@ -2,12 +2,12 @@
 // The program in German on a real X server: it finds its translation beside itself, and
 // its menu reads German. The picture of the German menu is kept in the build folder.
 
+#include "desktop_session.h"
 #include "linomet_session.h"
 #include "screen_reading.h"
 
 #include <QDir>
 #include <QImage>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,19 @@ struct Language
     QString helpTitle; // the help window a first start opens beside the rulers
 };
 
+// Whether each open menu of the process shows more than the bare screen's black near its
+// left edge, where a menu draws its background.
+bool menusDrawn(const LinometSession &session, qint64 pid, const QImage &shot)
+{
+    const QStringList menus = session.openMenus(pid);
+    for (const QString &id : menus) {
+        const QRect menu = session.bounds(id);
+        if (screen::at(shot, QPoint(menu.left() + 4, menu.center().y())) == Qt::black)
+            return false;
+    }
+    return !menus.isEmpty();
+}
+
 // Starts a first run in that language, opens the Ruler submenu of the context menu and
 // returns the screen's menu area.
 QImage rulerMenu(const Language &language)
@@ -40,10 +53,17 @@ QImage rulerMenu(const Language &language)
     QProcess *process = session.launch();
     EXPECT_FALSE(session.waitForWindow(language.helpTitle).isEmpty()) << qPrintable(language.lang);
     const QImage before = screen::grab(session.x()).copy(menuArea);
-    session.xdotool(
-        { u"mousemove"_s, QString::number(onRuler.x()), QString::number(onRuler.y()), u"click"_s,
-            u"3"_s, u"sleep"_s, u"0.3"_s, u"key"_s, u"Down"_s, u"Right"_s, u"sleep"_s, u"0.5"_s });
-    const QImage menu = screen::grab(session.x()).copy(menuArea);
+    session.xdotool({ u"mousemove"_s, QString::number(onRuler.x()), QString::number(onRuler.y()),
+        u"click"_s, u"3"_s });
+    EXPECT_TRUE(session.waitForMenus(process->processId(), 1) && session.waitForKeyboardGrab());
+    session.xdotool({ u"key"_s, u"Down"_s, u"Right"_s });
+    EXPECT_TRUE(session.waitForMenus(process->processId(), 2)) << "the Ruler submenu opened";
+    QImage menu;
+    EXPECT_TRUE(desktop::eventually([&] {
+        const QImage shot = screen::grab(session.x());
+        menu = shot.copy(menuArea);
+        return menusDrawn(session, process->processId(), shot);
+    })) << "the menus are drawn";
     EXPECT_NE(menu, before) << "the menu opened";
     session.xdotool({ u"key"_s, u"Escape"_s, u"Escape"_s });
     session.quit(process);

@@ -2,11 +2,11 @@
 // The help window of the real program: the about page at a first start, Ctrl+/ held for
 // the features, Escape, and a new pixels-per-inch value redrawing an inch ruler.
 
+#include "desktop_session.h"
 #include "linomet_session.h"
 
 #include <QColor>
 #include <QImage>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,18 @@ protected:
         }
         return marks;
     }
+    // Waits until the ruler shows its whole-inch marks at those places.
+    bool showsInchMarks(const QString &rulerId, const QList<int> &expected)
+    {
+        QList<int> shown;
+        const bool shows = desktop::eventually([&] {
+            shown = inchMarks(rulerId);
+            return shown == expected;
+        });
+        if (!shows)
+            ADD_FAILURE() << "inch marks at " << testing::PrintToString(shown);
+        return shows;
+    }
     void key(const QString &name)
     {
         session.x().run({ u"xdotool"_s, u"key"_s, u"--clearmodifiers"_s, name });
@@ -88,12 +100,11 @@ TEST_P(HelpWindow, AFirstStartShowsTheAboutPageBesideBothRulers)
     const QString help = session.waitForWindow(helpTitle);
     ASSERT_FALSE(help.isEmpty());
     EXPECT_TRUE(session.waitForFocus(help));
-    QThread::msleep(200); // painted
+    EXPECT_TRUE(desktop::eventually([&] { return showsAbout(help); }));
+    EXPECT_FALSE(showsFeatures(help));
     EXPECT_EQ(session.visibleWindowTitles(process->processId()),
         QStringList({ helpTitle, u"hRuler"_s, u"vRuler"_s }));
     EXPECT_EQ(session.bounds(help), QRect(350, 240, 580, 320)); // centred on 1280 x 800
-    EXPECT_TRUE(showsAbout(help));
-    EXPECT_FALSE(showsFeatures(help));
     quit();
     EXPECT_EQ(session.storedValue(u"TipsWindow"_s), u"350,240,580,320"_s);
     EXPECT_EQ(session.storedValue(u"ppiRadio"_s), u"ppiRadioDefault"_s);
@@ -105,12 +116,10 @@ TEST_P(HelpWindow, CtrlSlashHeldOpensTheFeaturesAndEscapeHidesTheWindow)
     const QString help = session.waitForWindow(helpTitle);
     ASSERT_FALSE(help.isEmpty());
     ASSERT_TRUE(session.waitForFocus(help));
-    QThread::msleep(200);
-    ASSERT_TRUE(showsAbout(help));
+    ASSERT_TRUE(desktop::eventually([&] { return showsAbout(help); }));
 
     session.x().holdKey(u"ctrl+slash"_s, 300);
-    QThread::msleep(200);
-    EXPECT_TRUE(showsFeatures(help));
+    EXPECT_TRUE(desktop::eventually([&] { return showsFeatures(help); }));
     const QRect place = session.bounds(help);
 
     key(u"Escape"_s);
@@ -119,9 +128,8 @@ TEST_P(HelpWindow, CtrlSlashHeldOpensTheFeaturesAndEscapeHidesTheWindow)
     const QString again = session.waitForWindow(helpTitle);
     ASSERT_FALSE(again.isEmpty());
     EXPECT_TRUE(session.waitForFocus(again));
-    QThread::msleep(200);
+    EXPECT_TRUE(desktop::eventually([&] { return showsFeatures(again); }));
     EXPECT_EQ(session.bounds(again), place);
-    EXPECT_TRUE(showsFeatures(again));
     quit();
 }
 
@@ -134,8 +142,7 @@ TEST_P(HelpWindow, ANewPpiRedrawsAnInchRuler)
     ASSERT_FALSE(ruler.isEmpty());
     ASSERT_TRUE(session.waitForFocus(ruler));
     session.x().run({ u"xdotool"_s, u"mousemove"_s, u"1000"_s, u"700"_s });
-    QThread::msleep(300);
-    EXPECT_EQ(inchMarks(ruler), QList<int>({ 71, 143, 215, 287, 359, 431, 503, 575 }));
+    EXPECT_TRUE(showsInchMarks(ruler, { 71, 143, 215, 287, 359, 431, 503, 575 }));
 
     key(u"ctrl+semicolon"_s);
     const QString help = session.waitForWindow(helpTitle);
@@ -144,13 +151,11 @@ TEST_P(HelpWindow, ANewPpiRedrawsAnInchRuler)
     const QPoint custom = session.bounds(help).topLeft() + onCustomChoice;
     session.x().run({ u"xdotool"_s, u"mousemove"_s, QString::number(custom.x()),
         QString::number(custom.y()), u"click"_s, u"1"_s });
-    QThread::msleep(200);
     // The custom field has the focus with its text selected: typing replaces it.
     session.x().run({ u"xdotool"_s, u"type"_s, u"144"_s });
     key(u"Return"_s);
     session.x().run({ u"xdotool"_s, u"mousemove"_s, u"1000"_s, u"700"_s });
-    QThread::msleep(300);
-    EXPECT_EQ(inchMarks(ruler), QList<int>({ 143, 287, 431, 575 }));
+    EXPECT_TRUE(showsInchMarks(ruler, { 143, 287, 431, 575 }));
 
     quit();
     EXPECT_EQ(session.storedValue(u"ppi"_s), u"144"_s);

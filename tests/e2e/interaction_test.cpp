@@ -78,7 +78,7 @@ TEST_P(Interaction, TheResizeHandleStopsAtBothLimits)
     // keeps a tenth of a window on the screen; where the ruler ends up does not matter here.)
     int length = 199;
     for (;;) {
-        const QRect before = session.bounds(h);
+        const QRect before = session.restingBounds(h);
         const int handle = before.right() - 7;
         drag({ handle, 48 }, { 1270, 48 });
         length = std::min(4999, length + 1270 - handle);
@@ -87,7 +87,6 @@ TEST_P(Interaction, TheResizeHandleStopsAtBothLimits)
         if (length == 4999)
             break;
         drag({ 1200, 60 }, { 20, 60 });
-        QThread::msleep(300);
     }
     const QRect longest = session.bounds(h);
     drag({ longest.right() - 7, 48 }, { 1270, 48 });

@@ -8,10 +8,9 @@
 
 #include "resources/palette.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,10 +38,32 @@ protected:
     {
         session.xdotool({ u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
             u"click"_s, u"3"_s });
-        QThread::msleep(300);
+        ASSERT_TRUE(menuOpen());
         desktop::movePointer(session.x(), { 1100, 700 });
-        QThread::msleep(100);
         keys(choose);
+    }
+    // Shift+Right and Shift+Left in the horizontal ruler, seen to move both grouped rulers:
+    // every key before them has been read by then.
+    void keysSoFarRead()
+    {
+        const QRect hAt = session.bounds(h);
+        const QRect vAt = session.bounds(v);
+        for (const auto &[key, by] :
+            { std::pair { u"shift+Right"_s, 10 }, { u"shift+Left"_s, 0 } }) {
+            keys({ key });
+            ASSERT_TRUE(session.settlesAt(h, hAt.translated(by, 0))) << shown(session.bounds(h));
+            ASSERT_TRUE(session.settlesAt(v, vAt.translated(by, 0))) << shown(session.bounds(v));
+        }
+    }
+    // The help window's page once it is drawn, as a fingerprint of its pages' area.
+    QRect pagesOf(const QString &help)
+    {
+        const QRect window = session.bounds(help);
+        return { window.topLeft() + QPoint(0, 50), QSize(window.width(), 250) };
+    }
+    bool pagesBecome(const QRect &pages, const std::function<bool(const QString &)> &holds)
+    {
+        return desktop::eventually([&] { return holds(screenArea(pages)); });
     }
 };
 
@@ -55,14 +76,14 @@ TEST_P(KeysAndFocus, PolledKeysActOnlyWithoutAModifierButShift)
              u"ISO_Level3_Shift+v"_s, u"Super_R+h"_s, u"Hyper_L+Tab"_s, u"Meta_L+v"_s }) {
         SCOPED_TRACE(chord.toStdString());
         session.x().holdKey(chord, 250);
-        QThread::msleep(200);
-        EXPECT_TRUE(visible(u"hRuler"_s));
-        EXPECT_TRUE(visible(u"vRuler"_s));
         // A window switcher or a window menu may have taken the keyboard; the next chord
         // starts in the ruler.
         keys({ u"Escape"_s });
         session.xdotool({ u"windowactivate"_s, h });
         ASSERT_TRUE(session.waitForFocus(h));
+        ASSERT_NO_FATAL_FAILURE(keysSoFarRead());
+        EXPECT_TRUE(visible(u"hRuler"_s));
+        EXPECT_TRUE(visible(u"vRuler"_s));
     }
     // Shift is no modifier here: Shift+H is H.
     session.x().holdKey(u"shift+h"_s, 250);
@@ -74,9 +95,8 @@ TEST_P(KeysAndFocus, TheConverterShowsTheWholeResultToSelectAndCopy)
     const QString converter = openConverter();
     ASSERT_FALSE(converter.isEmpty());
     session.xdotool({ u"type"_s, u"1000000"_s });
+    // The keys and clicks reach the converter in order, and it converts at once.
     keys({ u"Tab"_s, u"Down"_s }); // from inches
-    QThread::msleep(300);
-
     const QPoint result = session.bounds(converter).topLeft() + QPoint(236, 25);
     session.xdotool({ u"mousemove"_s, QString::number(result.x()), QString::number(result.y()),
         u"click"_s, u"1"_s });
@@ -94,26 +114,30 @@ TEST_P(KeysAndFocus, CtrlTabAndCtrlPageKeysTurnTheHelpWindowsPages)
     keys({ u"ctrl+semicolon"_s });
     const QString help = windowInFront(u"Linomet Help"_s);
     ASSERT_FALSE(help.isEmpty());
-    QThread::msleep(300);
-    const QRect window = session.bounds(help);
-    const QRect pages(window.topLeft() + QPoint(0, 50), QSize(window.width(), 250));
+    // The conversion page is drawn once its picture shows the ruler's face.
+    ASSERT_TRUE(desktop::eventually([&] {
+        return colourAt(help, { 110, 90 }) == resources::palette::face;
+    }));
+    const QRect pages = pagesOf(help);
     const QString conversion = screenArea(pages);
 
+    // Each page is drawn whole at once: the first picture that differs is the next page.
+    QString about;
     keys({ u"ctrl+Tab"_s });
-    QThread::msleep(300);
-    const QString about = screenArea(pages);
-    EXPECT_NE(about, conversion) << "ctrl+Tab turns to the next page";
+    EXPECT_TRUE(pagesBecome(pages, [&](const QString &shown) {
+        about = shown;
+        return shown != conversion;
+    })) << "ctrl+Tab turns to the next page";
     keys({ u"ctrl+shift+Tab"_s });
-    QThread::msleep(300);
-    EXPECT_EQ(screenArea(pages), conversion) << "ctrl+shift+Tab turns back";
+    EXPECT_TRUE(pagesBecome(pages, [&](const QString &shown) { return shown == conversion; }))
+        << "ctrl+shift+Tab turns back";
     keys({ u"ctrl+Next"_s });
-    QThread::msleep(300);
-    EXPECT_EQ(screenArea(pages), about) << "ctrl+PageDown";
+    EXPECT_TRUE(pagesBecome(pages, [&](const QString &shown) { return shown == about; }))
+        << "ctrl+PageDown";
     keys({ u"ctrl+Prior"_s, u"ctrl+Prior"_s });
-    QThread::msleep(300);
-    const QString shortcuts = screenArea(pages);
-    EXPECT_NE(shortcuts, conversion) << "ctrl+PageUp";
-    EXPECT_NE(shortcuts, about);
+    EXPECT_TRUE(pagesBecome(pages, [&](const QString &shown) {
+        return shown != conversion && shown != about;
+    })) << "ctrl+PageUp";
     EXPECT_TRUE(visible(u"hRuler"_s)) << "ctrl+Tab is no polled Tab";
 }
 
@@ -130,7 +154,6 @@ TEST_P(KeysAndFocus, ATypedPixelsPerInchAppliesWhenTheFieldOrItsWindowIsLeft)
             const QPoint onScreen = session.bounds(help).topLeft() + at;
             session.xdotool({ u"mousemove"_s, QString::number(onScreen.x()),
                 QString::number(onScreen.y()), u"click"_s, u"1"_s });
-            QThread::msleep(200);
         }
         const QString typed = byClosing ? u"120"_s : u"144"_s;
         keys({ u"ctrl+a"_s });
@@ -145,7 +168,6 @@ TEST_P(KeysAndFocus, ATypedPixelsPerInchAppliesWhenTheFieldOrItsWindowIsLeft)
         // One inch along the ruler at the typed value reads 1 inch.
         keys({ u"ctrl+shift+i"_s });
         desktop::movePointer(session.x(), { 60 + typed.toInt() - 1, 700 });
-        QThread::msleep(200);
         EXPECT_EQ(desktop::copiedMeasurement(session.x()).section(u", "_s, 0, 0).toStdString(),
             "1 inches");
         keys({ u"ctrl+shift+p"_s });

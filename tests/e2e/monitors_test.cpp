@@ -5,8 +5,6 @@
 #include "desktop_session.h"
 #include "screen_reading.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -103,11 +101,10 @@ TEST_P(Monitors, ARulerOnAMonitorThatGoesMovesOntoTheNearestOne)
     } else {
         // Openbox moves the window itself, just into sight; where it shows, it stays.
         QRect bounds;
-        for (int waited = 0; waited < 3000 && !leftMonitor.intersects(bounds); waited += 100) {
-            QThread::msleep(100);
+        EXPECT_TRUE(desktop::eventually([&] {
             bounds = session.bounds(v);
-        }
-        EXPECT_TRUE(leftMonitor.intersects(bounds));
+            return leftMonitor.intersects(bounds);
+        })) << shown(bounds);
         EXPECT_EQ(bounds.size(), QSize(39, 359));
     }
     EXPECT_EQ(session.bounds(h), QRect(100, 300, 599, 39));

@@ -149,7 +149,9 @@ TEST_P(Tracking, TabTwiceBringsBackExactlyTheRulersThatWereVisible)
     EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
     press(u"Tab"_s);
     EXPECT_FALSE(session.waitForWindow(u"hRuler"_s).isEmpty());
-    QThread::msleep(300); // a wrongly restored vertical ruler would be mapped by now
+    // A later key, seen to act, comes after everything the Tab did.
+    press(u"h"_s);
+    EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
     EXPECT_FALSE(visible(u"vRuler"_s));
 }
 
@@ -162,16 +164,16 @@ TEST_P(Tracking, WithAnotherProgramFocusedHDoesNothingButTheTickFollows)
     session.x().run({ u"xdotool"_s,
         GetParam() == WM::Openbox ? u"windowactivate"_s : u"windowfocus"_s, u"--sync"_s, other });
     ASSERT_TRUE(session.waitForFocus(other));
-    QThread::msleep(300); // a few ticks: the program has seen the focus go
-
-    press(u"h"_s);
-    EXPECT_FALSE(session.waitUntilGone(u"hRuler"_s, 1000));
-    EXPECT_TRUE(session.waitForFocus(other, 0));
-
+    // The tick following the pointer: the tracking has run since the focus went.
     pointTo({ hBounds.left() + 300, vBounds.top() + 150 });
     waitForTicksAt({ hBounds.left() + 300, vBounds.top() + 150 });
+
+    press(u"h"_s);
+    // And once more after the key: the key has been read, and the ruler is still there.
     pointTo({ hBounds.left() + 120, vBounds.top() + 260 });
     waitForTicksAt({ hBounds.left() + 120, vBounds.top() + 260 });
+    EXPECT_TRUE(visible(u"hRuler"_s));
+    EXPECT_TRUE(session.waitForFocus(other, 0));
 }
 
 // Moves the pointer as a device does, through XTest: a warp (xdotool mousemove) raises no
