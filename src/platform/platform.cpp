@@ -30,6 +30,11 @@ int Platform::standardMenuBarBandHeight(const QScreen &screen)
     return std::max(0, screen.availableGeometry().top() - screen.geometry().top());
 }
 
+bool Platform::placeOnDevicePixel(QWindow &, QPoint)
+{
+    return false;
+}
+
 QPoint Platform::qtPointerInDevicePixels()
 {
     return devicepixels::toDevice(QCursor::pos());

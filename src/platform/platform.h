@@ -46,6 +46,11 @@ public:
     virtual QPoint pointerInDevicePixels() = 0;
     // The window's client area on the desktop in device pixels, as the window system has it.
     virtual QRect windowInDevicePixels(const QWindow &window) = 0;
+    // Moves the window's top-left corner onto that device pixel of the desktop, where the
+    // window system places windows in device pixels: Qt places them on whole logical pixels
+    // only, so at 2x never on an odd device pixel. False where it cannot, and the window
+    // stays where Qt put it. Qt's own geometry then holds the logical place nearest to it.
+    virtual bool placeOnDevicePixel(QWindow &window, QPoint device);
 
     // Height of the band at the top of that screen (monitor) that a panel or menu bar covers.
     virtual int menuBarBandHeight(const QScreen &screen) const = 0;

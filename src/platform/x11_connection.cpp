@@ -82,6 +82,11 @@ void X11Connection::setInputFocus(WId window) const
     XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
 }
 
+void X11Connection::moveWindow(WId window, QPoint place) const
+{
+    XMoveWindow(m_display, window, place.x(), place.y());
+}
+
 QPoint X11Connection::pointer() const
 {
     Window root = None;

@@ -42,6 +42,10 @@ public:
     // The window's inside, without its border, on the root window (two round trips).
     std::optional<QRect> geometryOnRoot(WId window) const;
 
+    // Moves the window's outer top-left corner to that place of its parent. Sent without
+    // waiting.
+    void moveWindow(WId window, QPoint place) const;
+
     std::optional<WId> parent(WId window) const;
     // Bottom of the stack first.
     std::vector<WId> children(WId window) const;

@@ -166,6 +166,16 @@ QRect X11Platform::windowInDevicePixels(const QWindow &window)
     return qtWindowInDevicePixels(window);
 }
 
+bool X11Platform::placeOnDevicePixel(QWindow &window, QPoint device)
+{
+    // A window manager takes it as a configure request of its client, as it takes Qt's own.
+    if (!window.handle())
+        return false;
+    m_x.moveWindow(window.winId(), device);
+    m_x.flush();
+    return true;
+}
+
 int X11Platform::menuBarBandHeight(const QScreen &screen) const
 {
     return std::max(standardMenuBarBandHeight(screen), m_panelBands.bandOn(screen));

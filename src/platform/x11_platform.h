@@ -28,6 +28,7 @@ public:
     void bringToFront(QWindow *window) override;
     QPoint pointerInDevicePixels() override;
     QRect windowInDevicePixels(const QWindow &window) override;
+    bool placeOnDevicePixel(QWindow &window, QPoint device) override;
     // Also from the panels' struts: Qt reports no panel at all when there are several
     // monitors.
     int menuBarBandHeight(const QScreen &screen) const override;

@@ -4,6 +4,7 @@
 #include "desktop/fonts.h"
 #include "desktop/window_places.h"
 #include "menu/menu.h"
+#include "platform/device_pixels.h"
 #include "platform/platform.h"
 #include "prefs/easy_prefs.h"
 #include "resources/cursors.h"
@@ -191,15 +192,41 @@ void Ruler::followWindowSystem()
 
 void Ruler::moveTo(QPoint topLeft)
 {
+    const QPoint from = moveStart();
+    const std::optional<QPoint> device = devicePlaceKept();
     followWindowSystem();
     move(topLeft);
+    if (device)
+        placeOnDevicePixel(
+            *device + devicepixels::toDevice(topLeft) - devicepixels::toDevice(from));
+}
+
+void Ruler::placeOnDevicePixel(QPoint device)
+{
+    QWindow *window = windowHandle();
+    if (window && m_host.platform().placeOnDevicePixel(*window, device))
+        m_devicePlace = device;
+    else
+        m_devicePlace.reset();
+}
+
+std::optional<QPoint> Ruler::devicePlaceKept() const
+{
+    // Anything else that moved the window, a window manager or Qt, put it on Qt's pixels.
+    if (m_devicePlace && deviceGeometry().topLeft() == *m_devicePlace)
+        return m_devicePlace;
+    return std::nullopt;
 }
 
 void Ruler::setLength(int length)
 {
     followWindowSystem();
     length = std::clamp(length, m_design.lengthOf(minimumSize()), m_design.lengthOf(maximumSize()));
+    // Qt sends its own place with the new size.
+    const std::optional<QPoint> device = devicePlaceKept();
     resize(m_design.withLength(size(), length));
+    if (device)
+        placeOnDevicePixel(*device);
 }
 
 void Ruler::storeSettings()

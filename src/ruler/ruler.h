@@ -102,8 +102,12 @@ public:
     QRect place() const;
     // Where a move by some pixels starts: mostly place() (placeToMoveFrom()).
     QPoint moveStart() const;
-    // Every move goes through here.
+    // Every move goes through here. A ruler put on a device pixel between Qt's logical ones
+    // moves by as many device pixels as Qt would move it, and so stays between them.
     void moveTo(QPoint topLeft);
+    // Moves the window exactly onto that device pixel where the window system can: Qt
+    // places windows on whole logical pixels only, at 2x never on an odd device pixel.
+    void placeOnDevicePixel(QPoint device);
     // The pointer along the scale from the ruler's zero end: where it is now, or at a place
     // given in the desktop's device pixels.
     PointerOffset pointerOffset() const;
@@ -177,6 +181,8 @@ private:
     // for nothing when it is place(): QWidget would send a resize from a refused place, or
     // drop a move to it.
     void followWindowSystem();
+    // Where placeOnDevicePixel() put the window, while it is still there.
+    std::optional<QPoint> devicePlaceKept() const;
 
     const RulerDesign &m_design;
     RulerHost &m_host;
@@ -189,6 +195,7 @@ private:
     int m_picturesBuilt = 0;
     double m_physicalPpi = 0; // of the physical pictures built, 0 before the first
     bool m_devicePixels = false;
+    std::optional<QPoint> m_devicePlace; // the last placeOnDevicePixel()
 
     PictureControl *m_ticksCanvas = nullptr;
     PictureControl *m_closeButton = nullptr;

@@ -223,19 +223,24 @@ void RulerPair::showOther()
 
 bool RulerPair::MoveZeroPoint(Ruler &ruler)
 {
-    // The logical pixel that holds the pointer's device pixel: QCursor::pos() rounds, and
-    // on a 2x screen would put the ruler one logical pixel past a pointer on an odd column.
-    const QPoint pointer = devicepixels::toLogical(m_host.menu().commandPoint());
+    const QPoint devicePointer = m_host.menu().commandPoint();
     // The horizontal ruler's bottom edge, where its ticks stand, just above the pointer and
     // its zero end one pixel to its right; the vertical ruler's right edge just left of the
     // pointer and its zero end one pixel below. Pixel 1 of each scale then touches it.
-    if (ruler.orientation() == Orientation::Horizontal)
-        ruler.moveTo({ pointer.x() + 1, pointer.y() - ruler.height() });
-    else
-        ruler.moveTo({ pointer.x() - ruler.width(), pointer.y() + 1 });
+    const auto zeroEndAt = [&ruler](QPoint pointer, QSize size) {
+        return ruler.orientation() == Orientation::Horizontal
+            ? QPoint(pointer.x() + 1, pointer.y() - size.height())
+            : QPoint(pointer.x() - size.width(), pointer.y() + 1);
+    };
+    // First beside the logical pixel that holds the pointer's device pixel: QCursor::pos()
+    // rounds, and on a 2x screen would put the ruler one logical pixel past a pointer on an
+    // odd column.
+    ruler.moveTo(zeroEndAt(devicepixels::toLogical(devicePointer), ruler.size()));
     const bool wasVisible = ruler.isVisible();
     if (!wasVisible)
         ruler.setVisible(true);
+    // Then exactly beside the pointer's device pixel, where the window system allows.
+    ruler.placeOnDevicePixel(zeroEndAt(devicePointer, ruler.deviceGeometry().size()));
     return wasVisible;
 }
 

@@ -34,8 +34,8 @@ const ScaleColors colors { resources::palette::face, resources::palette::tick, Q
 template <typename Param> class SavedRulers : public testing::TestWithParam<Param>
 {
 protected:
-    explicit SavedRulers(QSize screen)
-        : session(WM::None, screen)
+    explicit SavedRulers(QSize screen, WM wm = WM::None)
+        : session(wm, screen)
     { }
     void TearDown() override { session.terminate(process); }
 
@@ -207,6 +207,74 @@ TEST_P(WideReadOuts, StayWithinTheVerticalRuler)
 INSTANTIATE_TEST_SUITE_P(, WideReadOuts, testing::Values(units::Cm, units::Picas),
     [](const testing::TestParamInfo<QLatin1StringView> &info) {
         return std::string(info.param.data(), std::size_t(info.param.size()));
+    });
+
+struct Alignment
+{
+    double ratio;
+    WM wm;
+};
+
+// Both rulers in device-pixel mode on a scaled screen, the horizontal one in front.
+class AlignAtPointer : public SavedRulers<Alignment>
+{
+protected:
+    AlignAtPointer()
+        : SavedRulers(QSize(1280, 800), GetParam().wm)
+    { }
+
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        ASSERT_NO_FATAL_FAILURE(
+            launch(u"hRuler\n20,20,399,39\nvRuler\n20,80,39,199\nvRulerVisible\ntrue\n"
+                   "DevicePixels\ntrue\n"_s,
+                GetParam().ratio));
+        ASSERT_TRUE(session.waitForFocus(h));
+    }
+
+    // Waits until the ruler's place on the screen, in device pixels, has that corner.
+    bool settlesWith(const QString &ruler, QPoint corner, bool topRight)
+    {
+        return desktop::eventually([&] {
+            const QRect bounds = session.bounds(ruler);
+            return (topRight ? bounds.topRight() : bounds.bottomLeft()) == corner;
+        });
+    }
+};
+
+// Wherever the pointer is among the device pixels of a logical one, the horizontal ruler's
+// first device column lies just right of it and its bottom row just above it; the vertical
+// ruler's last column just left of it and its first row just below it. One device pixel
+// right and below, the copy reads 1 on both. An arrow key then moves them by a logical pixel
+// from there.
+TEST_P(AlignAtPointer, PutsTheZeroEndsOnTheDevicePixelsBesideThePointer)
+{
+    const double ratio = GetParam().ratio;
+    for (int step = 0; step < 5; ++step) {
+        const QPoint pointer(501 + step, 303 + step);
+        SCOPED_TRACE(testing::Message() << "pointer at " << pointer.x() << "," << pointer.y());
+        desktop::movePointer(session.x(), pointer);
+        session.xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+o"_s });
+        EXPECT_TRUE(settlesWith(h, pointer + QPoint(1, -1), false)) << shown(session.bounds(h));
+        EXPECT_TRUE(settlesWith(v, pointer + QPoint(-1, 1), true)) << shown(session.bounds(v));
+        desktop::movePointer(session.x(), pointer + QPoint(1, 1));
+        EXPECT_EQ(desktop::copiedMeasurement(session.x()), u"1 pixels, 1 pixels"_s);
+    }
+    const QRect before = session.bounds(h);
+    session.xdotool({ u"key"_s, u"Right"_s });
+    EXPECT_TRUE(desktop::eventually([&] {
+        return std::abs(session.bounds(h).left() - before.left() - ratio) < 1;
+    })) << shown(before)
+        << " moved to " << shown(session.bounds(h));
+}
+
+INSTANTIATE_TEST_SUITE_P(, AlignAtPointer,
+    testing::Values(
+        Alignment { 2, WM::None }, Alignment { 1.25, WM::None }, Alignment { 2, WM::Openbox }),
+    [](const testing::TestParamInfo<Alignment> &info) {
+        return "x" + std::to_string(int(info.param.ratio * 100))
+            + (info.param.wm == WM::None ? "_NoWindowManager" : "_Openbox");
     });
 
 } // namespace
