@@ -3,6 +3,7 @@
 
 #include "measure/measure_host.h"
 #include "measure/measure_overlay.h"
+#include "platform/device_pixels.h"
 #include "prefs/easy_prefs.h"
 
 #include <QCursor>
@@ -61,7 +62,7 @@ void MeasureMode::captureScreens()
 void MeasureMode::showFrames(std::vector<Frame> frames)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    QScreen *pointed = QGuiApplication::screenAt(QCursor::pos());
+    QScreen *pointed = pointedScreen();
     for (std::size_t i = 0; i < frames.size() && i < std::size_t(screens.size()); ++i) {
         auto *overlay = new MeasureOverlay(*this, std::move(frames[i]), screens[int(i)]);
         overlay->showToolBar(screens[int(i)] == pointed || (!pointed && i == 0));
@@ -120,6 +121,14 @@ void MeasureMode::stepTolerance(int steps)
 MeasureUnits MeasureMode::units(const QScreen &screen) const
 {
     return m_host.measureUnits(screen);
+}
+
+QScreen *MeasureMode::pointedScreen() const
+{
+    // QCursor::pos() rounds: on the last device column of a 2x monitor it names the next one.
+    if (const std::optional<QPoint> device = pointerInDevicePixels())
+        return devicepixels::screenAt(*device);
+    return QGuiApplication::screenAt(QCursor::pos());
 }
 
 std::optional<QPoint> MeasureMode::pointerInDevicePixels() const

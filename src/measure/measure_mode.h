@@ -68,6 +68,8 @@ private:
     void captureScreens();
     void showFrames(std::vector<Frame> frames);
     void refreshOverlays();
+    // The monitor the pointer is on, where its tool bar and the keyboard go.
+    QScreen *pointedScreen() const;
 
     MeasureHost &m_host;
     std::unique_ptr<ScreenCapture> m_capture;

@@ -277,4 +277,73 @@ INSTANTIATE_TEST_SUITE_P(, AlignAtPointer,
             + (info.param.wm == WM::None ? "_NoWindowManager" : "_Openbox");
     });
 
+// Measure mode and the horizontal ruler, both counting device pixels on a scaled screen.
+class MeasureAgainstRuler : public SavedRulers<double>
+{
+protected:
+    MeasureAgainstRuler()
+        : SavedRulers(QSize(1280, 800))
+    { }
+
+    void SetUp() override
+    {
+        LINOMET_REQUIRE_X(session);
+        ASSERT_NO_FATAL_FAILURE(launch(
+            u"hRuler\n40,40,399,39\nvRuler\n0,100,39,199\nvRulerVisible\ntrue\nDevicePixels\ntrue\n"_s,
+            GetParam()));
+        ASSERT_TRUE(session.waitForFocus(h));
+    }
+
+    // The clipboard once the actions put another text there than it held.
+    QString clipboardAfter(const QStringList &xdotool)
+    {
+        const QString before = clipboard();
+        session.xdotool(xdotool);
+        QString text;
+        desktop::eventually([&] { return (text = clipboard()) != before; });
+        return text;
+    }
+    QString clipboard()
+    {
+        return session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s });
+    }
+};
+
+// A box dragged from the ruler's first device column to the pointer is as wide as the ruler
+// reads at the pointer, on every device pixel of a few logical ones.
+TEST_P(MeasureAgainstRuler, ABoxFromTheZeroEndIsAsWideAsTheRulerReads)
+{
+    const QRect bounds = session.bounds(h);
+    const int y = bounds.bottom() + 100;
+    QStringList rulerReads;
+    for (int offset = 200; offset < 205; ++offset) {
+        desktop::movePointer(session.x(), QPoint(bounds.left() + offset, y));
+        rulerReads.append(desktop::copiedMeasurement(session.x()).section(u' ', 0, 0));
+    }
+
+    session.xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+m"_s });
+    ASSERT_FALSE(session.waitForWindow(u"Measure"_s).isEmpty());
+    session.xdotool({ u"key"_s, u"4"_s }); // the bounds tool
+    const auto at = [](QPoint p) {
+        return QStringList { QString::number(p.x()), QString::number(p.y()) };
+    };
+    for (int offset = 200; offset < 205; ++offset) {
+        SCOPED_TRACE(testing::Message() << "device pixel " << offset << " of the ruler");
+        const QPoint from(bounds.left(), y - 30 - offset % 2);
+        const QPoint to(bounds.left() + offset, y);
+        const QString measured = clipboardAfter(QStringList { u"mousemove"_s } + at(from)
+            + QStringList { u"mousedown"_s, u"1"_s, u"mousemove"_s } + at(to)
+            + QStringList { u"mouseup"_s, u"1"_s });
+        EXPECT_EQ(measured.section(u' ', 0, 0), rulerReads[offset - 200]) << qPrintable(measured);
+        EXPECT_EQ(rulerReads[offset - 200], QString::number(offset + 1));
+    }
+    session.xdotool({ u"key"_s, u"Escape"_s });
+    EXPECT_TRUE(session.waitUntilGone(u"Measure"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MeasureAgainstRuler, testing::Values(2.0, 1.25),
+    [](const testing::TestParamInfo<double> &info) {
+        return "x" + std::to_string(int(info.param * 100));
+    });
+
 } // namespace
