@@ -6,7 +6,7 @@
 // (process_figures.h). The two programs run alternately, each from a fresh home holding the
 // same preference file, so that drift of the machine falls on both alike.
 //
-//   startup_bench [--runs=21] [--window-manager=openbox]
+//   startup_bench [--runs=21] [--window-manager=openbox] [--compare=PATH]
 
 #include "process_figures.h"
 #include "x_bench.h"
@@ -290,15 +290,19 @@ int main(int argc, char **argv)
     }
     MapWatcher watcher(display);
 
-    Program programs[] = { { "linomet", QStringLiteral(LINOMET_EXECUTABLE), {} },
+    // --compare=PATH: another build of linomet among the interleaved starts, named "other",
+    // to set a change against the build before it on the same loaded machine.
+    std::vector<Program> programs { { "linomet", QStringLiteral(LINOMET_EXECUTABLE), {} },
         { "floor", QStringLiteral(LINOMET_FLOOR_EXECUTABLE), {} } };
+    if (const QString other = textOption(argc, argv, "--compare=", {}); !other.isEmpty())
+        programs.push_back({ "other", other, {} });
     // One start of each first, not counted: it fills the page cache and the font caches.
     for (Program &program : programs)
         startOnce(*session, display, watcher, program.path);
     for (int run = 0; run < runs; ++run) {
-        // Alternate which goes first, so that neither always follows the other's exit.
-        for (int k = 0; k < 2; ++k) {
-            Program &program = programs[(run + k) % 2];
+        // Rotate which goes first, so that none always follows the same one's exit.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program &program = programs[(std::size_t(run) + k) % programs.size()];
             if (const auto sample = startOnce(*session, display, watcher, program.path))
                 program.samples.push_back(*sample);
         }
@@ -312,19 +316,22 @@ int main(int argc, char **argv)
             return 1;
         report(program);
     }
-    const Program &linomet = programs[0];
     const Program &floorProgram = programs[1];
-    const auto ratio = [&](const Figure &figure) {
-        return median(linomet, figure) / median(floorProgram, figure);
-    };
-    const auto difference = [&](const Figure &figure) {
-        return (median(linomet, figure) - median(floorProgram, figure)) / 1024;
-    };
-    std::printf("median ratio linomet/floor: mapped %.3f (target <= 1.1), drawn %.3f (target <= "
-                "1.15)\n",
-        ratio(mapped), ratio(drawn));
-    std::printf("median difference linomet - floor: private %+.2f MB (target <= +4 MB), PSS "
-                "%+.2f MB, own %+.2f MB\n",
-        difference(privateMemory), difference(pss), difference(own));
+    for (const Program &program : programs) {
+        if (&program == &floorProgram)
+            continue;
+        const auto ratio = [&](const Figure &figure) {
+            return median(program, figure) / median(floorProgram, figure);
+        };
+        const auto difference = [&](const Figure &figure) {
+            return (median(program, figure) - median(floorProgram, figure)) / 1024;
+        };
+        std::printf("median ratio %s/floor: mapped %.3f (target <= 1.1), drawn %.3f (target <= "
+                    "1.15)\n",
+            program.name, ratio(mapped), ratio(drawn));
+        std::printf("median difference %s - floor: private %+.2f MB (target <= +4 MB), PSS "
+                    "%+.2f MB, own %+.2f MB\n",
+            program.name, difference(privateMemory), difference(pss), difference(own));
+    }
     return 0;
 }
