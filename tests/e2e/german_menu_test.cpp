@@ -28,19 +28,6 @@ struct Language
     QString helpTitle; // the help window a first start opens beside the rulers
 };
 
-// Whether each open menu of the process shows more than the bare screen's black near its
-// left edge, where a menu draws its background.
-bool menusDrawn(const LinometSession &session, qint64 pid, const QImage &shot)
-{
-    const QStringList menus = session.openMenus(pid);
-    for (const QString &id : menus) {
-        const QRect menu = session.bounds(id);
-        if (screen::at(shot, QPoint(menu.left() + 4, menu.center().y())) == Qt::black)
-            return false;
-    }
-    return !menus.isEmpty();
-}
-
 // Starts a first run in that language, opens the Ruler submenu of the context menu and
 // returns the screen's menu area.
 QImage rulerMenu(const Language &language)
@@ -62,7 +49,7 @@ QImage rulerMenu(const Language &language)
     EXPECT_TRUE(desktop::eventually([&] {
         const QImage shot = screen::grab(session.x());
         menu = shot.copy(menuArea);
-        return menusDrawn(session, process->processId(), shot);
+        return session.menusDrawn(process->processId(), shot);
     })) << "the menus are drawn";
     EXPECT_NE(menu, before) << "the menu opened";
     session.xdotool({ u"key"_s, u"Escape"_s, u"Escape"_s });

@@ -260,7 +260,7 @@ TEST_P(KeysAndFocus, AWindowChosenFromTheMenuOfTheRulerNotInFrontKeepsTheFocus)
          }) {
         SCOPED_TRACE(choice.name);
         session.xdotool({ u"mousemove"_s, u"40"_s, u"300"_s, u"click"_s, u"3"_s });
-        QThread::msleep(300);
+        ASSERT_TRUE(menuOpen());
         keys(choice.keys);
         const QString window = windowInFront(choice.title);
         ASSERT_FALSE(window.isEmpty());
@@ -312,7 +312,13 @@ protected:
         ASSERT_FALSE(h.isEmpty());
         ASSERT_FALSE(v.isEmpty());
         ASSERT_TRUE(session.waitForFocus(front == u"hRuler"_s ? h : v));
-        QThread::msleep(300);
+        // Both drawn, the one in front with its active close button.
+        ASSERT_TRUE(desktop::eventually([&] {
+            const QImage shot = screen::grab(session.x());
+            return faceShows(shot, session.bounds(h).topLeft() + QPoint(200, 5))
+                && faceShows(shot, session.bounds(v).topLeft() + QPoint(5, 200))
+                && closeButton(h) != closeButton(v);
+        })) << "both rulers drawn, their close buttons telling the front one";
     }
     // What a ruler's close button shows.
     QString closeButton(const QString &ruler)
@@ -325,12 +331,15 @@ protected:
     {
         desktop::movePointer(session.x(), { 1200, 780 });
         keys({ u"shift+F10"_s });
-        QThread::msleep(300);
+        EXPECT_TRUE(menuOpen());
         keys({ u"Down"_s, u"Right"_s });
-        QThread::msleep(400);
+        const qint64 pid = process->processId();
+        EXPECT_TRUE(session.waitForMenus(pid, 2)) << "the Ruler menu opened";
+        EXPECT_TRUE(desktop::eventually(
+            [&] { return session.menusDrawn(pid, screen::grab(session.x())); }));
         const QString menu = screenArea(QRect(session.bounds(front).topLeft(), QSize(440, 140)));
         keys({ u"Escape"_s, u"Escape"_s });
-        QThread::msleep(200);
+        EXPECT_TRUE(session.waitForMenus(pid, 0)) << "the menus closed";
         return menu;
     }
     void press(const QString &key)
@@ -354,13 +363,11 @@ TEST_P(UngroupedRulers, AStartWithTheVerticalRulerInFrontShowsItAsTheActiveOne)
 
     press(u"space"_s); // the horizontal ruler forward, then the vertical one again
     ASSERT_TRUE(session.waitForFocus(h));
-    QThread::msleep(200);
-    EXPECT_EQ(closeButton(h), active);
-    EXPECT_EQ(closeButton(v), inactive);
+    EXPECT_TRUE(desktop::eventually(
+        [&] { return closeButton(h) == active && closeButton(v) == inactive; }));
     press(u"space"_s);
     ASSERT_TRUE(session.waitForFocus(v));
-    QThread::msleep(200);
-    EXPECT_EQ(closeButton(v), active);
+    EXPECT_TRUE(desktop::eventually([&] { return closeButton(v) == active; }));
     EXPECT_EQ(rulerMenu(v), menu) << "the same state, the same captions";
 }
 

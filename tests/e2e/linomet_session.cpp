@@ -193,6 +193,17 @@ QStringList LinometSession::openMenus(qint64 pid) const
     return menus;
 }
 
+bool LinometSession::menusDrawn(qint64 pid, const QImage &screen) const
+{
+    const QStringList menus = openMenus(pid);
+    for (const QString &id : menus) {
+        const QRect menu = bounds(id);
+        if (screen::at(screen, QPoint(menu.left() + 4, menu.center().y())) == Qt::black)
+            return false;
+    }
+    return !menus.isEmpty();
+}
+
 bool LinometSession::waitForMenus(qint64 pid, int count, int timeoutMs) const
 {
     QElapsedTimer clock;

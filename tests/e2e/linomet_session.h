@@ -68,6 +68,9 @@ public:
     // The ids of the process's open menus: its visible windows titled with the application's
     // name alone.
     QStringList openMenus(qint64 pid) const;
+    // Whether each open menu of the process shows more than the bare screen's black near its
+    // left edge, where a menu draws its background, in that picture of the screen.
+    bool menusDrawn(qint64 pid, const QImage &screen) const;
     // Waits until that many menus of the process are open.
     bool waitForMenus(qint64 pid, int count, int timeoutMs = 5000) const;
     // Waits until some client holds the keyboard grab, as an open menu does: before that,
