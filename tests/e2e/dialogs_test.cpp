@@ -119,10 +119,7 @@ TEST_P(Dialogs, TheConverterTurnsOneInchIntoSeventyTwoPixels)
     EXPECT_TRUE(session.waitForFocus(h)) << "closing it keeps the focus with us";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Dialogs, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(, Dialogs, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 // Openbox takes Alt with a click to move the window, so this part of the pointer is seen
 // only without it.
@@ -139,7 +136,7 @@ TEST_P(DialogsWithoutAWindowManager, AltClickOnTheResizeHandleOpensTheLengthDial
     EXPECT_TRUE(session.waitUntilGone(u"Change Ruler Length"_s));
 }
 
-INSTANTIATE_TEST_SUITE_P(, DialogsWithoutAWindowManager, testing::Values(WM::None),
-    [](const testing::TestParamInfo<WM> &) { return std::string("NoWindowManager"); });
+INSTANTIATE_TEST_SUITE_P(
+    , DialogsWithoutAWindowManager, testing::Values(WM::None), windowManagerTestName);
 
 } // namespace

@@ -163,9 +163,7 @@ TEST_P(HelpWindow, ANewPpiRedrawsAnInchRuler)
     EXPECT_EQ(session.storedValue(u"customPPI"_s), u"144"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(, HelpWindow, testing::Values(WM::None, WM::Openbox),
-    [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(
+    , HelpWindow, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

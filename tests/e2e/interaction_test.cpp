@@ -131,9 +131,7 @@ TEST_P(Interaction, CopyMeasurementPutsTheTextOnTheClipboard)
     EXPECT_EQ(clipboard().toStdString(), "100 pixels, 50 pixels");
 }
 
-INSTANTIATE_TEST_SUITE_P(, Interaction, testing::Values(WM::None, WM::Openbox),
-    [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(
+    , Interaction, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

@@ -293,10 +293,8 @@ TEST_P(KeysAndFocus, CtrlGInTheHelpWindowLeavesItTheFocus)
     EXPECT_TRUE(session.waitForFocus(help, 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(, KeysAndFocus, testing::Values(WM::None, WM::Openbox),
-    [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(
+    , KeysAndFocus, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 // The rulers not grouped, as a user left them; each test starts linomet itself.
 class UngroupedRulers : public LinometTest
@@ -429,9 +427,7 @@ TEST_P(UngroupedRulers, ASecondLaunchBringsBothRulersForward)
     })) << "both rulers above the other window";
 }
 
-INSTANTIATE_TEST_SUITE_P(, UngroupedRulers, testing::Values(WM::None, WM::Openbox),
-    [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(
+    , UngroupedRulers, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

@@ -26,8 +26,8 @@ struct Setting
 std::string nameOf(const testing::TestParamInfo<Setting> &info)
 {
     const Setting &s = info.param;
-    return std::string(s.wm == WindowManager::Openbox ? "Openbox" : "NoWindowManager") + "_x"
-        + std::to_string(int(s.scale * 10)) + (s.devicePixels ? "_DevicePixels" : "");
+    return testNameOf(s.wm) + "_x" + std::to_string(int(s.scale * 10))
+        + (s.devicePixels ? "_DevicePixels" : "");
 }
 
 // Device pixels of the screen, where the picture's window shows them.

@@ -152,9 +152,6 @@ TEST_P(Monitors, EachMonitorHasItsOwnMenuBarBand)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Monitors, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &i) {
-        return i.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(, Monitors, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

@@ -66,9 +66,7 @@ TEST_P(ResetPlaces, ASecondLaunchWithTheOptionTellsTheRunningOne)
     expectRulersAtFirstPlaces(running);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ResetPlaces, testing::Values(WM::None, WM::Openbox),
-    [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(
+    , ResetPlaces, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

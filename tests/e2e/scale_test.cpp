@@ -89,9 +89,6 @@ TEST_P(Scales, EachUnitShortcutRedrawsBothGroupedScalesAndIsStored)
     EXPECT_EQ(session.storedValue(u"vUnits"_s), u"cm"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Scales, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(, Scales, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

@@ -147,9 +147,6 @@ TEST_P(Startup, LaunchesAtTheSameMomentLeaveOneProcess)
     session.quit(firstRuns ? first : second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Startup, testing::Values(WM::None, WM::Openbox), [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(, Startup, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

@@ -221,11 +221,8 @@ TEST_P(TrackingWithoutXInput2, TheTickFollowsMotionAndWarpsAndKeysStillAct)
     EXPECT_TRUE(session.waitUntilGone(u"hRuler"_s));
 }
 
-const auto windowManagerName = [](const testing::TestParamInfo<WM> &info) {
-    return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-};
-INSTANTIATE_TEST_SUITE_P(, Tracking, testing::Values(WM::None, WM::Openbox), windowManagerName);
+INSTANTIATE_TEST_SUITE_P(, Tracking, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 INSTANTIATE_TEST_SUITE_P(
-    , TrackingWithoutXInput2, testing::Values(WM::None, WM::Openbox), windowManagerName);
+    , TrackingWithoutXInput2, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

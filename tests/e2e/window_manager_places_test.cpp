@@ -129,9 +129,7 @@ TEST_P(WindowManagerPlaces, ThePlaceStoredIsThePlaceShown)
     EXPECT_EQ(session.storedValue(u"vRuler"_s), stored(vStopped));
 }
 
-INSTANTIATE_TEST_SUITE_P(, WindowManagerPlaces, testing::Values(WM::None, WM::Openbox),
-    [](const testing::TestParamInfo<WM> &info) {
-        return info.param == WM::None ? std::string("NoWindowManager") : std::string("Openbox");
-    });
+INSTANTIATE_TEST_SUITE_P(
+    , WindowManagerPlaces, testing::Values(WM::None, WM::Openbox), windowManagerTestName);
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class QProcess;
@@ -79,6 +80,19 @@ private:
 inline void PrintTo(XSession::WindowManager wm, std::ostream *out)
 {
     *out << (wm == XSession::WindowManager::Openbox ? "openbox" : "no window manager");
+}
+
+// The window manager as test names carry it.
+inline std::string testNameOf(XSession::WindowManager wm)
+{
+    return wm == XSession::WindowManager::Openbox ? "Openbox" : "NoWindowManager";
+}
+
+// Names the instances of a test suite run with and without a window manager.
+inline std::string windowManagerTestName(
+    const testing::TestParamInfo<XSession::WindowManager> &info)
+{
+    return testNameOf(info.param);
 }
 
 #define LINOMET_REQUIRE_X(session)                                                                 \
