@@ -87,6 +87,7 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
             m_tipsAfterRulers.start();
         m_conversion->screensChanged();
     });
+    m_overlayStacking.callOnTimeout(this, &App::stackOverlaysBelowOurWindows);
     m_menu->setPointerSource([this] { return m_platform->pointerInDevicePixels(); });
 
     m_autosave.setSingleShot(true);

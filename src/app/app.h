@@ -162,6 +162,7 @@ private:
     void restoreScreenOptions();
     void applyScreenOptions(Ruler &ruler) const;
     void showHiddenForMeasure();
+    void stackOverlaysBelowOurWindows();
     void createTrayIcon();
     // The help window's share of the application's menu commands and their enabling.
     void handleDialogMenu(QStringView item);
@@ -186,6 +187,8 @@ private:
     // Our windows measure mode took out of its frame, to come back above its overlays.
     QList<QPointer<QWidget>> m_hiddenForMeasure;
     QPointer<QWidget> m_activeBeforeMeasure;
+    QTimer m_overlayStacking;
+    int m_overlayStackingRounds = 0;
 
     bool m_showMousePosition = false;
     double m_ppi = units::defaultPpi;

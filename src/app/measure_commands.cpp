@@ -5,6 +5,7 @@
 #include "app/app.h"
 
 #include "measure/measure_mode.h"
+#include "measure/measure_overlay.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "ruler/ruler.h"
@@ -13,6 +14,16 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// A window manager frames the windows shown again in its own time, and stacks each frame
+// below the overlays: they go below our windows again every so often, until it surely has.
+constexpr int overlayStackingMs = 50;
+constexpr int overlayStackingRounds = 40;
+
+} // namespace
 
 void App::toggleMeasureMode()
 {
@@ -50,10 +61,32 @@ bool App::hideWindowsForCapture()
 void App::showWindowsOverOverlays()
 {
     showHiddenForMeasure();
+    m_overlayStackingRounds = 0;
+    stackOverlaysBelowOurWindows();
+    m_overlayStacking.start(overlayStackingMs);
+}
+
+void App::stackOverlaysBelowOurWindows()
+{
+    const QList<measure::MeasureOverlay *> overlays
+        = m_measure ? m_measure->overlays() : QList<measure::MeasureOverlay *>();
+    QList<QWindow *> ours;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowHandle()
+            && !qobject_cast<measure::MeasureOverlay *>(window))
+            ours.append(window->windowHandle());
+    }
+    for (measure::MeasureOverlay *overlay : overlays) {
+        if (QWindow *handle = overlay->windowHandle())
+            m_platform->stackBelow(*handle, ours);
+    }
+    if (overlays.isEmpty() || ++m_overlayStackingRounds >= overlayStackingRounds)
+        m_overlayStacking.stop();
 }
 
 void App::measureModeEnded()
 {
+    m_overlayStacking.stop();
     // Ended before its frames arrived: the windows it took away come back all the same.
     showHiddenForMeasure();
     // Hiding moved the focus away from the window that had it; keys go there again.

@@ -3,6 +3,7 @@
 
 #include "platform/keyboard_snapshot.h"
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -38,6 +39,12 @@ public:
     // invisible window set the focus, X ignores Qt's own activateWindow(), which carries an
     // older timestamp; so every Show of ours goes through here.
     virtual void bringToFront(QWindow *window) = 0;
+
+    // Puts `window`, one the window manager leaves alone, directly below the lowest of
+    // `above` that is on the screen, so that they show over it: a window manager stacks the
+    // windows it manages below every such window. Nothing to do where windows are not
+    // stacked that way.
+    virtual void stackBelow(QWindow &, const QList<QWindow *> &) { }
 
     // Where the pointer is on the desktop, in device pixels, as the window system reports
     // it. QCursor::pos() gives logical pixels rounded to the nearest, so on a scaled screen

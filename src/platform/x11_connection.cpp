@@ -139,6 +139,18 @@ std::optional<WId> X11Connection::parent(WId window) const
     return found ? std::optional<WId>(found->parent) : std::nullopt;
 }
 
+std::optional<WId> X11Connection::topLevel(WId window) const
+{
+    for (;;) {
+        const auto up = parent(window);
+        if (!up || *up == X11Connection::noWindow)
+            return std::nullopt;
+        if (*up == m_root)
+            return window;
+        window = *up;
+    }
+}
+
 std::vector<WId> X11Connection::children(WId window) const
 {
     auto found = tree(window);
@@ -196,6 +208,17 @@ std::optional<qint64> X11Connection::processId(WId window) const
     if (!pid || pid->empty())
         return std::nullopt;
     return pid->front();
+}
+
+void X11Connection::stackBelow(WId window, WId sibling) const
+{
+    // Either window may have gone since it was looked up: the sync catches the error here.
+    X11ErrorTrap trap;
+    XWindowChanges changes {};
+    changes.sibling = sibling;
+    changes.stack_mode = Below;
+    XConfigureWindow(m_display, window, CWSibling | CWStackMode, &changes);
+    XSync(m_display, False);
 }
 
 bool X11Connection::isOverrideRedirect(WId window) const

@@ -47,6 +47,9 @@ public:
     void moveWindow(WId window, QPoint place) const;
 
     std::optional<WId> parent(WId window) const;
+    // The root's child that holds the window: the window manager's frame around it, or the
+    // window itself where nothing reparented it.
+    std::optional<WId> topLevel(WId window) const;
     // Bottom of the stack first.
     std::vector<WId> children(WId window) const;
     // The window manager's check window, when one runs (two round trips).
@@ -68,6 +71,9 @@ public:
     // Asks the window manager to raise and focus the window, as a pager would, so that its
     // focus-stealing prevention does not apply. Sent without waiting.
     void requestActivation(WId window) const;
+    // Puts the window directly below its sibling. Only a window the window manager leaves
+    // alone moves at once; for any other the request goes to the window manager.
+    void stackBelow(WId window, WId sibling) const;
 
     // A mapped 1x1 input-only window off screen, out of the window manager's reach, that
     // can hold the focus while none of our visible windows does.

@@ -146,6 +146,22 @@ void X11Platform::bringToFront(QWindow *window)
     m_x.flush();
 }
 
+void X11Platform::stackBelow(QWindow &window, const QList<QWindow *> &above)
+{
+    if (!window.handle() || !m_x.isOverrideRedirect(window.winId()))
+        return;
+    const std::vector<WId> stack = m_x.children(m_x.root());
+    auto lowest = stack.end();
+    for (const QWindow *upper : above) {
+        if (!upper->handle() || !m_x.isViewable(upper->winId()))
+            continue;
+        if (const std::optional<WId> top = m_x.topLevel(upper->winId()))
+            lowest = std::min(lowest, std::find(stack.begin(), stack.end(), *top));
+    }
+    if (lowest != stack.end())
+        m_x.stackBelow(window.winId(), *lowest);
+}
+
 QPoint X11Platform::pointerInDevicePixels()
 {
     // Asked on the events' connection, the answer wakes only this thread.

@@ -26,6 +26,7 @@ public:
     FocusOwner focusOwner() override;
     void hideKeepingFocus(QWindow *window) override;
     void bringToFront(QWindow *window) override;
+    void stackBelow(QWindow &window, const QList<QWindow *> &above) override;
     QPoint pointerInDevicePixels() override;
     QRect windowInDevicePixels(const QWindow &window) override;
     bool placeOnDevicePixel(QWindow &window, QPoint device) override;

@@ -3,6 +3,9 @@
 // measured by pointing and clicking, by a drag, and left again with the rulers as before.
 
 #include "desktop_session.h"
+#include "screen_reading.h"
+
+#include "resources/palette.h"
 
 #include <QImage>
 #include <QPainter>
@@ -34,6 +37,18 @@ std::string nameOf(const testing::TestParamInfo<Setting> &info)
 const QPoint pictureAt(300, 220);
 const QRect wideBox(100, 80, 137, 59);
 const QRect smallBox(300, 200, 40, 20);
+
+// The share of a window's place on the screen that shows the ruler's face: none where
+// another window covers it.
+double faceShown(const QImage &screen, const QRect &bounds)
+{
+    int face = 0;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            face += screen::at(screen, { x, y }) == resources::palette::face;
+    }
+    return double(face) / (bounds.width() * bounds.height());
+}
 
 class MeasureMode : public testing::TestWithParam<Setting>
 {
@@ -159,6 +174,17 @@ TEST_P(MeasureMode, SnapsToTheBoxUnderThePointerAndMeasuresDrags)
     const QStringList titles = session.visibleWindowTitles(process->processId());
     EXPECT_TRUE(titles.contains(u"hRuler"_s));
     EXPECT_TRUE(titles.contains(u"vRuler"_s));
+}
+
+TEST_P(MeasureMode, TheRulersStayInSightAboveThePicture)
+{
+    ASSERT_FALSE(enterMode().isEmpty());
+    for (const QString &ruler : { h, v }) {
+        SCOPED_TRACE(ruler.toStdString());
+        const QRect bounds = session.bounds(ruler);
+        EXPECT_TRUE(desktop::eventually(
+            [&] { return faceShown(screen::grab(session.x()), bounds) > 0.5; }, 3000));
+    }
 }
 
 TEST_P(MeasureMode, ARightClickAndTheSameCommandLeaveAgain)
