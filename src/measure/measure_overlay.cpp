@@ -70,6 +70,11 @@ MeasureOverlay::MeasureOverlay(MeasureMode &mode, Frame frame, QScreen *screen)
         m_note->setAutoFillBackground(true);
         m_note->setMargin(noteGap);
     }
+    // Until the pointer moves, the measurement is where it stands, if on this monitor.
+    if (const std::optional<QPoint> pointer = m_mode.pointerInDevicePixels()) {
+        if (pixelRect().contains(framePixel(*pointer)))
+            m_pointer = framePixel(*pointer);
+    }
     refresh();
 }
 
@@ -80,7 +85,7 @@ void MeasureOverlay::refresh()
     m_toolBar->showTool(m_mode.tool());
     m_toolBar->showTolerance(m_mode.tolerance());
     placeToolBar();
-    setCurrent(measureAt(m_pointer));
+    setCurrent(m_pointer ? measureAt(*m_pointer) : std::nullopt);
 }
 
 void MeasureOverlay::showToolBar(bool shown)
@@ -124,9 +129,7 @@ QPoint MeasureOverlay::devicePixel(QPointF logical) const
     // is now, not where the event happened: it counts only within the event's rounding.
     QPoint pixel(int(std::lround(logical.x() * m_ratio)), int(std::lround(logical.y() * m_ratio)));
     if (const std::optional<QPoint> pointer = m_mode.pointerInDevicePixels()) {
-        const QPointF device = *pointer - m_frame.geometry.topLeft();
-        const QPoint exact(int(std::lround(device.x() * m_frameScale)),
-            int(std::lround(device.y() * m_frameScale)));
+        const QPoint exact = framePixel(*pointer);
         const int rounding = int(std::ceil(m_ratio / 2));
         if (std::abs(exact.x() - pixel.x()) <= rounding
             && std::abs(exact.y() - pixel.y()) <= rounding)
@@ -149,6 +152,13 @@ std::optional<Measurement> MeasureOverlay::measureAt(QPoint pixel) const
     if (!edges)
         return std::nullopt;
     return edgeMeasurement(m_mode.tool(), *edges, pixel);
+}
+
+QPoint MeasureOverlay::framePixel(QPoint pointer) const
+{
+    const QPointF device = pointer - m_frame.geometry.topLeft();
+    return { int(std::lround(device.x() * m_frameScale)),
+        int(std::lround(device.y() * m_frameScale)) };
 }
 
 QRect MeasureOverlay::pixelRect() const
@@ -218,13 +228,15 @@ void MeasureOverlay::paintEvent(QPaintEvent *)
 
 void MeasureOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    m_pointer = devicePixel(event->position());
-    setCurrent(measureAt(m_pointer));
+    const QPoint pixel = devicePixel(event->position());
+    m_pointer = pixel;
+    setCurrent(measureAt(pixel));
 }
 
 void MeasureOverlay::mousePressEvent(QMouseEvent *event)
 {
-    m_pointer = devicePixel(event->position());
+    const QPoint pixel = devicePixel(event->position());
+    m_pointer = pixel;
     if (event->button() == Qt::RightButton) {
         m_mode.stop();
         return;
@@ -232,9 +244,9 @@ void MeasureOverlay::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     if (m_mode.tool() == Tool::Bounds) {
-        m_press = m_pointer;
-        setCurrent(measureAt(m_pointer));
-    } else if (const std::optional<Measurement> measurement = measureAt(m_pointer)) {
+        m_press = pixel;
+        setCurrent(measureAt(pixel));
+    } else if (const std::optional<Measurement> measurement = measureAt(pixel)) {
         take(*measurement, event->modifiers());
     }
 }
@@ -243,8 +255,9 @@ void MeasureOverlay::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_press)
         return;
-    m_pointer = devicePixel(event->position());
-    const Measurement box = boundsMeasurement(*m_press, m_pointer);
+    const QPoint pixel = devicePixel(event->position());
+    m_pointer = pixel;
+    const Measurement box = boundsMeasurement(*m_press, pixel);
     m_press.reset();
     take(box, event->modifiers());
     setCurrent(std::nullopt);

@@ -57,6 +57,8 @@ private:
     QPoint devicePixel(QPointF logical) const;
     // The frame's pixels, from (0, 0).
     QRect pixelRect() const;
+    // The pixel of this frame under the pointer at that place on the desktop.
+    QPoint framePixel(QPoint pointer) const;
     // The mode's units, whose device pixels are the frame's.
     MeasureUnits units() const;
     std::optional<Measurement> measureAt(QPoint pixel) const;
@@ -79,7 +81,7 @@ private:
     ToolBar *m_toolBar;
     QLabel *m_note = nullptr; // why the live screen shows and no edges are found
     QTimer m_keyboardRetry;
-    QPoint m_pointer;
+    std::optional<QPoint> m_pointer; // in this frame's pixels, once known to be on it
     std::optional<QPoint> m_press; // where a Bounds drag began
     std::optional<Measurement> m_current;
     std::vector<Measurement> m_kept;

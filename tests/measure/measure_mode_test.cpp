@@ -61,8 +61,9 @@ class RecordingHost final : public MeasureHost
 public:
     EasyPrefs &prefs() override { return m_prefs; }
     MeasureUnits measureUnits(const QScreen &) const override { return units; }
-    // Offscreen events carry whole device pixels at ratio 1; there is no window system to ask.
-    std::optional<QPoint> pointerInDevicePixels() override { return std::nullopt; }
+    // Offscreen events carry whole device pixels at ratio 1; there is no window system to
+    // ask, unless a test says where the pointer is.
+    std::optional<QPoint> pointerInDevicePixels() override { return pointer; }
     bool hideWindowsForCapture() override
     {
         calls.append(u"hide"_s);
@@ -72,6 +73,7 @@ public:
     void measureModeEnded() override { calls.append(u"ended"_s); }
 
     MeasureUnits units { units::Pixels };
+    std::optional<QPoint> pointer;
     bool windowsVisible = false;
     QStringList calls;
 
@@ -169,6 +171,25 @@ TEST_F(MeasureModeTest, AClickCopiesTheSpacingOfTheBoxUnderThePointer)
     m_host.units = { units::Inches };
     QTest::mouseClick(overlay(), Qt::LeftButton, {}, { 150, 100 });
     EXPECT_EQ(clipboard(), u"1.903 × 0.819 inches"_s);
+}
+
+TEST_F(MeasureModeTest, BeforeThePointerMovesItMeasuresWhereThePointerStands)
+{
+    m_host.pointer = QPoint(150, 100);
+    startMode();
+    ASSERT_TRUE(overlay()->current().has_value());
+    EXPECT_EQ(overlay()->current()->extent, QRect(100, 80, 137, 59));
+}
+
+TEST_F(MeasureModeTest, APointerNotKnownToBeOnTheMonitorMeasuresNothingYet)
+{
+    for (const std::optional<QPoint> pointer :
+        { std::optional<QPoint>(), std::optional(QPoint(-5, 100)) }) {
+        m_host.pointer = pointer;
+        startMode();
+        EXPECT_FALSE(overlay()->current().has_value());
+        m_mode->stop();
+    }
 }
 
 TEST_F(MeasureModeTest, AFrameInAScaledOutputsPixelsMeasuresThem)
