@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
 
@@ -125,6 +126,8 @@ App::~App()
 void App::Open()
 {
     m_activated = true;
+    // The rulers made here are shown before their text is set in its font.
+    const QScopedValueRollback opening(m_opening, true);
     timerWindow();
     m_prefs->InitPrefFile(QString::fromLatin1(preferencesFileName));
     m_ppi = m_prefs->get(prefkeys::Ppi);

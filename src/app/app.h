@@ -126,6 +126,7 @@ public:
     void SetUnitsMenu(const QString &units) override;
     void showWindow(QWidget &window) override;
     void hideWindow(QWidget &window) override;
+    bool textAfterShow() const override { return m_opening; }
 
     // DialogHost
     double ppi() const override { return m_ppi; }
@@ -198,6 +199,7 @@ private:
     bool LastCursor = false; // whether the cursor the help window saved was the cross-hair
     bool m_resizing = false;
     bool m_closing = false;
+    bool m_opening = false; // Open() runs
     bool m_saving = false;
     QTimer m_autosave;
     QTimer m_tipsAfterRulers;

@@ -30,10 +30,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The unit label and the read-out's number share their font and colour.
+// The unit label and the read-out's number share their font (Ruler::setTextFont()) and
+// colour.
 QWidget *asText(QWidget *control)
 {
-    control->setFont(systemFont(9));
     QPalette text = control->palette();
     text.setColor(QPalette::WindowText, resources::palette::text);
     control->setPalette(text);
@@ -62,10 +62,13 @@ Ruler::Ruler(Orientation orientation, RulerHost &host)
     QPalette face = palette();
     face.setColor(QPalette::Window, resources::palette::face);
     setPalette(face);
-    setFont(systemFont(9));
 
     createControls();
     layoutControls();
+    if (m_host.textAfterShow())
+        m_textFontDue = true;
+    else
+        setTextFont();
     m_pointer = std::make_unique<RulerPointer>(*this, m_host);
     connect(m_pointer.get(), &RulerPointer::dragStarted, this, &Ruler::dragStarted);
     connect(m_pointer.get(), &RulerPointer::dragged, this, &Ruler::dragged);
@@ -125,6 +128,16 @@ void Ruler::createControls()
     m_mouseLabel->setText(u"Label"_s);
     m_mouseRect->hide();
     m_mouseTick->hide();
+}
+
+void Ruler::setTextFont()
+{
+    const bool labelDue = std::exchange(m_textFontDue, false);
+    setFont(systemFont(9));
+    for (QWidget *text : std::initializer_list<QWidget *> { m_unitLabel, m_mouseLabel })
+        text->setFont(systemFont(9));
+    if (labelDue)
+        showUnitLabel(m_unitLabel->text());
 }
 
 void Ruler::layoutControls()
@@ -264,7 +277,12 @@ void Ruler::showEvent(QShowEvent *event)
     connect(windowHandle(), &QWindow::screenChanged, this, &Ruler::arriveOnScreen,
         Qt::UniqueConnection);
     followScreen();
-    // Built once the window has gone to the window system, and before it is painted.
+    // Set once the window has gone to the window system, and before it is painted.
+    if (m_textFontDue)
+        QTimer::singleShot(0, this, [this] {
+            if (m_textFontDue)
+                setTextFont();
+        });
     if (m_pictureDue)
         QTimer::singleShot(0, this, [this] {
             if (m_pictureDue)
@@ -276,6 +294,8 @@ void Ruler::paintEvent(QPaintEvent *event)
 {
     // Painted before the picture was built, or painted into a picture while hidden: a
     // ruler is never seen without its scale.
+    if (m_textFontDue)
+        setTextFont();
     if (m_pictureDue)
         putPictureOnCanvas();
     QWidget::paintEvent(event);

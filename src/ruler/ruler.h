@@ -150,6 +150,8 @@ protected:
 
 private:
     void createControls();
+    // The ruler's and its texts' font, and the unit label's width in it.
+    void setTextFont();
     void layoutControls();
     // A first start's place: the design's corner of the primary screen, at the present size.
     QRect firstPlace() const;
@@ -190,6 +192,7 @@ private:
     bool m_activated = false;
     QString m_units;
     bool m_pictureDue = false; // the canvas waits for the ruler to be shown
+    bool m_textFontDue = false; // the texts wait for the ruler to be shown
     std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu
     std::array<QList<std::pair<int, int>>, 4> m_numberSpans; // where each picture's numbers lie
     int m_picturesBuilt = 0;

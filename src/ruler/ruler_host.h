@@ -51,4 +51,8 @@ public:
     virtual void openSizeDialog(Ruler &ruler, double rulerLength, const QString &units) = 0;
     // The transparency dialog, changing that ruler (both rulers while they are grouped).
     virtual void openAlphaDialog(Ruler &ruler) = 0;
+
+    // Whether new rulers go on screen before their text is set in its font: the first font
+    // loads the font database, which would hold back the windows' first appearance.
+    virtual bool textAfterShow() const { return false; }
 };

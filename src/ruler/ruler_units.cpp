@@ -90,6 +90,10 @@ void Ruler::use(int index)
 
 void Ruler::showUnitLabel(const QString &text)
 {
+    if (m_textFontDue) { // measured once the font is set
+        m_unitLabel->setText(text);
+        return;
+    }
     QFont font = m_unitLabel->font();
     font.setStretch(QFont::Unstretched);
     // Across the vertical ruler the word runs towards the scale edge: it must end a blank
