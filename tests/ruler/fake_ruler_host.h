@@ -67,6 +67,7 @@ public:
         sizeDialogs.append({ &ruler, rulerLength, units });
     }
     void openAlphaDialog(Ruler &ruler) override { alphaDialogs.append(&ruler); }
+    bool textAfterShow() const override { return textLater; }
 
     // Both rulers, new ones each time, opened as the application opens them.
     void makeRulers()
@@ -82,6 +83,7 @@ public:
     bool showMouse = true;
     bool crossHair = false;
     bool resizingNow = false;
+    bool textLater = false;
     int shows = 0;
     int appActivations = 0;
     QList<Ruler *> keysTo;

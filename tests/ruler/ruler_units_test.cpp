@@ -238,4 +238,36 @@ TEST(RulerPictures, AHiddenRulerBuildsItsPictureOnlyWhenShownOrPainted)
         scale.copy(stretch).convertToFormat(QImage::Format_RGB32));
 }
 
+// Rulers put on screen before their text is set in its font look, once drawn, exactly as
+// rulers made with it: the unit label's word, font and width, the scale, every pixel.
+TEST(RulerTextAfterShow, ADrawnRulerLooksAsOneMadeWithItsText)
+{
+    const auto drawn = [](bool textLater, const char *units) {
+        FakeRulerHost host;
+        host.textLater = textLater;
+        for (const char *key : { "hUnits", "vUnits" })
+            host.prefs().SetPrefString(QLatin1StringView(key), QString::fromLatin1(units));
+        host.makeRulers();
+        QList<QImage> shots;
+        for (Ruler *ruler : { host.h.data(), host.v.data() }) {
+            ruler->show();
+            const auto *canvas = ruler->findChild<PictureControl *>(u"ticksCanvas"_s);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !canvas->image().isNull(); }));
+            const auto *label = ruler->findChild<QLabel *>(u"UnitLabel"_s);
+            EXPECT_EQ(
+                label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()) + 4);
+            shots.append(ruler->grab().toImage());
+        }
+        return shots;
+    };
+    for (const char *units : { "pixels", "cm", "inches" }) {
+        SCOPED_TRACE(units);
+        const QList<QImage> later = drawn(true, units);
+        const QList<QImage> atOnce = drawn(false, units);
+        ASSERT_EQ(later.size(), 2);
+        EXPECT_EQ(later[0], atOnce[0]);
+        EXPECT_EQ(later[1], atOnce[1]);
+    }
+}
+
 } // namespace
