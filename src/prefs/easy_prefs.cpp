@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -115,6 +116,16 @@ QRect EasyPrefs::GetPrefRect(QAnyStringView name, QRect fallback) const
             break;
     }
     return QRect(fields[0], fields[1], fields[2], fields[3]);
+}
+
+QRect EasyPrefs::get(BoundsKey key, QRect fallback) const
+{
+    static const QRegularExpression fourNumbers(
+        uR"(^(\s*[+-]?\d+(\.\d*)?\s*)(,\s*[+-]?\d+(\.\d*)?\s*){3}$)"_s);
+    const qsizetype i = indexOf(key.name);
+    if (i < 0 || !fourNumbers.match(m_list.prefItems[i]).hasMatch())
+        return fallback;
+    return GetPrefRect(key.name, fallback);
 }
 
 void EasyPrefs::SetPrefString(QAnyStringView name, const QString &value)

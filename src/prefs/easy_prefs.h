@@ -61,7 +61,9 @@ public:
     {
         return GetPrefString(key.name, key.fallback.toString());
     }
-    QRect get(BoundsKey key, QRect fallback) const { return GetPrefRect(key.name, fallback); }
+    // A saved place is read only when it is four numbers; anything else is damage, and the
+    // window takes its fallback place rather than a rectangle pieced together from it.
+    QRect get(BoundsKey key, QRect fallback) const;
     void set(const PrefKey<bool> &key, bool value) { SetPrefBoolean(key.name, value); }
     void set(const PrefKey<int> &key, int value) { SetPrefNumber(key.name, value); }
     void set(const PrefKey<double> &key, double value) { SetPrefDouble(key.name, value); }

@@ -130,6 +130,35 @@ TEST_F(EasyPrefsTest, ReadsRectFieldsAsIntegers)
     }
 }
 
+TEST_F(EasyPrefsTest, ASavedPlaceIsReadOnlyWhenItIsFourNumbers)
+{
+    const QRect first(60, 40, 599, 39);
+    constexpr int pin = (1 << 30) - 1;
+    const struct
+    {
+        QByteArray text;
+        QRect rect;
+    } cases[] = {
+        { "10,20,300,40", QRect(10, 20, 300, 40) },
+        { " -1200, -5 ,800,39", QRect(-1200, -5, 800, 39) },
+        { "1.9,-2.5,3.,4", QRect(1, -2, 3, 4) },
+        { "2000000000,0,-99999999999,1", QRect(pin, 0, -pin, 1) },
+        { "-5000,abc,99999", first },
+        { "", first },
+        { "10,20,300", first },
+        { "10,20,300,40,99", first },
+        { "10,20,300,40x", first },
+        { "10;20;300;40", first },
+        { ",,,", first },
+        { "3e2,0,1,1", first },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        load("hRuler\n" + c.text + "\n");
+        EXPECT_EQ(prefs.get(prefkeys::HRuler, first), c.rect);
+    }
+}
+
 TEST_F(EasyPrefsTest, TypedWritesReadBack)
 {
     prefs.InitPrefFileAt(path(u"prefs"_s));

@@ -59,6 +59,17 @@ TEST_F(RulerScreens, SavedBoundsOnAGoneMonitorOpenOnOneThatIsPresent)
     EXPECT_EQ(host.v->geometry(), QRect(1400, 50, 39, 359));
 }
 
+TEST_F(RulerScreens, DamagedSavedPlacesAreIgnoredForTheFirstStartPlaces)
+{
+    host.prefs().SetPrefString(u"hRuler", u"-5000,abc,99999"_s);
+    host.prefs().SetPrefString(u"vRuler", QString());
+    host.makeRulers();
+    EXPECT_EQ(
+        host.h->geometry(), QRect(twoScreens::main.topLeft() + QPoint(60, 40), QSize(599, 39)));
+    EXPECT_EQ(
+        host.v->geometry(), QRect(twoScreens::main.topLeft() + QPoint(20, 80), QSize(39, 359)));
+}
+
 TEST_F(RulerScreens, TheFirstStartPlacesTheRulersOnThePrimaryScreen)
 {
     host.makeRulers();
