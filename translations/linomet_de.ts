@@ -650,7 +650,9 @@ Space
 Cmd-C
 
 1-9
-0</source>
+0
+
+M</source>
         <translation>T
 
 Pfeil-
@@ -665,7 +667,9 @@ Leer
 Strg+C
 
 1-9
-0</translation>
+0
+
+M</translation>
     </message>
     <message>
         <location line="+3" />
@@ -683,7 +687,9 @@ Switch to other ruler
 Copy ruler measurement to clipboard
 
 Set ruler transparency in 10% increments.
-Turn off ruler transparency.</source>
+Turn off ruler transparency.
+
+Turn measure mode on or off (also Cmd-M)</source>
         <translation>Mitlaufende Markierung an/aus
 
 Lineal pixelweise bewegen.
@@ -698,7 +704,9 @@ Zum anderen Lineal wechseln
 Messung in die Zwischenablage kopieren
 
 Transparenz in Schritten von 10 %.
-Transparenz ausschalten.</translation>
+Transparenz ausschalten.
+
+Messmodus an/aus (auch Strg+M)</translation>
     </message>
     <message>
         <location line="+10" />

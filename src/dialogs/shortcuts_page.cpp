@@ -39,16 +39,16 @@ const std::array<Column, 4> columnTable { {
             "Show or hide horizontal ruler\n\nShow or hide vertical ruler\n\nMeasure in "
             "pixels\n\nMeasure in inches\n\nMeasure in picas\n\nMeasure in centimeters\n\nCycle "
             "through units of measure\n\nGroup or ungroup rulers\n") },
-    { "Page2Keys", true, { 268, 90, 40, 210 },
+    { "Page2Keys", true, { 268, 90, 40, 224 },
         QT_TRANSLATE_NOOP(
-            "TipsWindow", "T\n\nArrow\nKeys\n\nO\n\nTab\n\nSpace\n\nCmd-C\n\n1-9\n0") },
-    { "Page2Functions", false, { 326, 89, 230, 210 },
+            "TipsWindow", "T\n\nArrow\nKeys\n\nO\n\nTab\n\nSpace\n\nCmd-C\n\n1-9\n0\n\nM") },
+    { "Page2Functions", false, { 326, 89, 230, 224 },
         QT_TRANSLATE_NOOP("TipsWindow",
             "Show or hide interactive tick marks\n\nMove ruler in single-pixel increments.\nUse "
             "shift key to move ten pixels at a time.\n\nMove ruler origin to mouse "
             "location\n\nTemporarily hide rulers\n\nSwitch to other ruler\n\nCopy ruler "
             "measurement to clipboard\n\nSet ruler transparency in 10% increments.\nTurn off "
-            "ruler transparency.") },
+            "ruler transparency.\n\nTurn measure mode on or off (also Cmd-M)") },
 } };
 
 // The headings over the columns, in the same order.

@@ -96,8 +96,17 @@ TEST_F(HelpPages, ShortcutKeysAndFunctionsStayLevelAndFitTheWindow)
         EXPECT_LE(functionPlace.left() + functions->textWidth(), tips->width());
         EXPECT_GE(functions->width(), functions->textWidth()) << "nothing cut off";
         EXPECT_LT(keys->mapTo(tips.get(), QPoint()).x() + keys->width(), functionPlace.left());
+        // Every written line lies within its column (13 pixels a line) and the window.
+        const qsizetype written = functionLines.size() - (functionLines.last().isEmpty() ? 1 : 0);
+        for (const PitchedText *column : { keys, functions })
+            EXPECT_GE(column->height(), written * 13) << column->objectName().toStdString();
+        EXPECT_LE(functionPlace.top() + written * 13, tips->height());
     }
-    EXPECT_TRUE(tips->findChild<PitchedText *>(u"Page2Keys"_s)->text().contains(u"Ctrl+C"_s));
+    const QStringList page2Keys
+        = tips->findChild<PitchedText *>(u"Page2Keys"_s)->text().split(u'\n');
+    EXPECT_TRUE(page2Keys.contains(u"Ctrl+C"_s));
+    EXPECT_TRUE(page2Keys.contains(u"M"_s)) << "measure mode's key";
+    EXPECT_TRUE(tips->findChild<PitchedText *>(u"Page2Functions"_s)->text().contains(u"Ctrl+M"_s));
 }
 
 TEST_F(HelpPages, TheFeaturesPictureIsARealRulerDrawnPixelForPixel)
