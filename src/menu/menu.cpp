@@ -122,8 +122,13 @@ Menu::Menu(QObject *parent)
     connect(m_contextMenu.get(), &QMenu::aboutToShow, this, &Menu::updateEnabling);
     // A chosen item hides the menu first and is triggered right after, in the same event;
     // the point is forgotten only once that is done.
-    connect(m_contextMenu.get(), &QMenu::aboutToHide, this,
-        [this] { QTimer::singleShot(0, this, [this] { m_contextMenuPoint.reset(); }); });
+    connect(m_contextMenu.get(), &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            m_contextMenuPoint.reset();
+            m_contextMenuWindow.clear();
+            updateEnabling();
+        });
+    });
 
     QMenu *menu = nullptr;
     for (const Entry &entry : menuTable) {
@@ -257,14 +262,18 @@ void Menu::trigger(QAction *action, bool checked)
     route(action->objectName());
 }
 
-void Menu::showContextMenu(const QWidget *window, QPoint pointer)
+void Menu::showContextMenu(QWidget *window, QPoint pointer)
 {
     // The menu opens on the right press: the pointer is still where it went down.
     m_contextMenuPoint = m_pointer();
+    m_contextMenuWindow = window;
     m_contextMenu->popup(contextMenuPosition(window, pointer));
 }
 
 MenuTarget *Menu::activeTarget() const
 {
+    // Another window may still be active while the menu opened on a ruler shows.
+    if (auto *opened = dynamic_cast<MenuTarget *>(m_contextMenuWindow.data()))
+        return opened;
     return m_activeTarget ? m_activeTarget() : nullptr;
 }

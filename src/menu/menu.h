@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringView>
 
@@ -20,7 +21,8 @@ class QWidget;
 
 // The program's one menu bar: every item is a QAction named after the item, built once and
 // shared by all windows. A chosen item goes to the active window's target first and, unless
-// that target claims it, to the application's.
+// that target claims it, to the application's; from the context menu, the target first is the
+// window it was opened on, active or not.
 class Menu final : public QObject
 {
     Q_OBJECT
@@ -65,7 +67,7 @@ private:
     };
 
     void trigger(QAction *action, bool checked);
-    void showContextMenu(const QWidget *window, QPoint pointer);
+    void showContextMenu(QWidget *window, QPoint pointer);
     MenuTarget *activeTarget() const;
 
     std::unique_ptr<QMenu> m_contextMenu;
@@ -74,4 +76,5 @@ private:
     std::function<MenuTarget *()> m_activeTarget;
     std::function<QPoint()> m_pointer;
     std::optional<QPoint> m_contextMenuPoint;
+    QPointer<QWidget> m_contextMenuWindow;
 };

@@ -110,6 +110,29 @@ TEST_P(HelpWindow, AFirstStartShowsTheAboutPageBesideBothRulers)
     EXPECT_EQ(session.storedValue(u"ppiRadio"_s), u"ppiRadioDefault"_s);
 }
 
+// The help window is in front after a first start; a context menu opened on a ruler offers
+// that ruler's commands all the same, and they act on it.
+TEST_P(HelpWindow, AContextMenuOnARulerServesThatRulerWhileTheHelpWindowIsInFront)
+{
+    process = session.launch();
+    const QString help = session.waitForWindow(helpTitle);
+    ASSERT_FALSE(help.isEmpty());
+    ASSERT_TRUE(session.waitForFocus(help));
+    const auto [h, v] = session.waitForRulers();
+    ASSERT_TRUE(session.settlesAt(h, QRect(60, 40, 599, 39)));
+
+    session.xdotool({ u"mousemove"_s, u"300"_s, u"60"_s, u"click"_s, u"3"_s });
+    ASSERT_TRUE(session.waitForMenus(process->processId(), 1));
+    ASSERT_TRUE(session.waitForKeyboardGrab());
+    for (const QString &name : { u"Down"_s, u"Down"_s, u"Right"_s, u"Return"_s }) // Edit, Copy
+        key(name);
+    EXPECT_TRUE(desktop::eventually([&] {
+        return session.x().run({ u"xclip"_s, u"-o"_s, u"-selection"_s, u"clipboard"_s })
+            == u"241 pixels, -19 pixels"_s;
+    }));
+    quit();
+}
+
 TEST_P(HelpWindow, CtrlSlashHeldOpensTheFeaturesAndEscapeHidesTheWindow)
 {
     process = session.launch();

@@ -151,6 +151,45 @@ TEST(MenuEnabling, FollowsTheActiveWindow)
     }
 }
 
+// A context menu opened on a ruler while another window is active serves that ruler: its
+// items are enabled for it and its commands go to it; afterwards the active window serves again.
+TEST(MenuEnabling, TheContextMenuServesTheWindowItWasOpenedOn)
+{
+    QStringList log;
+    Menu menu;
+    FakeWindow ruler(u"ruler"_s, &log);
+    FakeWindow help(u"help"_s, &log);
+    ruler.enables = { u"RulerHorizontal"_s, u"EditCopy"_s };
+    help.enables = { u"RulerClose"_s };
+    menu.attachTo(&ruler);
+    menu.attachTo(&help);
+    ruler.show();
+    help.show();
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+
+    Q_EMIT ruler.customContextMenuRequested({ 10, 10 });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.contextMenu()->isVisible(); }));
+    EXPECT_EQ(
+        enabledItems(menu), (QStringList { u"RulerHorizontal"_s, u"FileQuit"_s, u"EditCopy"_s }));
+    QTest::keyClick(menu.contextMenu(), Qt::Key_Down); // the Ruler menu
+    QTest::keyClick(menu.contextMenu(), Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return); // its first item
+    EXPECT_EQ(log, QStringList { u"ruler:RulerHorizontal"_s });
+
+    // Once the menu is gone, the active window serves again, not the ruler.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.contextMenu()->isVisible(); }));
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return enabledItems(menu) == QStringList { u"RulerClose"_s, u"FileQuit"_s };
+    })) << enabledItems(menu).join(u' ').toStdString();
+    log.clear();
+    menu.route(MenuItem::RulerHorizontal);
+    EXPECT_EQ(log, QStringList { u"help:RulerHorizontal"_s });
+}
+
 // Align Rulers and Copy Measurement chosen from the context menu act where the right button
 // went down, not where the pointer went to choose them; a shortcut acts at the pointer.
 TEST(MenuCommandPoint, WhereThePointerWasAtTheContextMenuWhileItsItemIsChosen)
