@@ -65,7 +65,8 @@ TEST_F(RulerWindow, RestoresSavedBoundsWithinItsLimits)
         { "hRuler", "0,0,9000,39", { 0, 0, 4999, 39 } },
         { "hRuler", "0,0,50,39", { 0, 0, 199, 39 } },
         { "vRuler", "5,6,60,3000", { 5, 6, 39, 3000 } },
-        { "vRuler", "300,200,39", { 300, 200, 39, 199 } },
+        // Not four numbers: damage, so the first-start place.
+        { "vRuler", "300,200,39", { primary + QPoint(20, 80), QSize(39, 359) } },
         // A place no screen shows any more: onto the nearest screen, just inside its corner.
         { "hRuler", "-20000,-20000,599,39", { primary, QSize(599, 39) } },
     };
