@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -165,8 +166,10 @@ private:
     // shown ruler, else once it is shown or painted.
     void showPicture();
     void putPictureOnCanvas();
-    // A number the window's far end would cut is not shown at all.
+    // A number the window's far end or a control there would cut is not shown at all.
     void coverCutNumber();
+    // Where the named controls lie over the scale picture, in its logical pixels.
+    QList<QRect> controlsOverScale(std::initializer_list<QStringView> names) const;
     enum class StalePictures { Physical, Pixel, All };
     // Forgets those pictures; a visible ruler rebuilds the one it shows at once, a hidden
     // one when it is shown again.
@@ -194,7 +197,7 @@ private:
     bool m_pictureDue = false; // the canvas waits for the ruler to be shown
     bool m_textFontDue = false; // the texts wait for the ruler to be shown
     std::array<QImage, 4> m_pictures; // one per unit, in the order of the Units menu
-    std::array<QList<std::pair<int, int>>, 4> m_numberSpans; // where each picture's numbers lie
+    std::array<QList<QRect>, 4> m_numberBoxes; // where each picture's numbers lie
     int m_picturesBuilt = 0;
     double m_physicalPpi = 0; // of the physical pictures built, 0 before the first
     bool m_devicePixels = false;

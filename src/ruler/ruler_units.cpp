@@ -16,6 +16,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 void Ruler::UsePixels()
 {
     use(0);
@@ -60,7 +62,8 @@ bool Ruler::buildPicture(int index)
     QImage picture = ::scalePicture(unitTable[std::size_t(index)].name, m_design.orientation,
         m_design.pictureSize(canvas.design.size()), picturePpi, colors, devicePixelRatioF(), 1.0,
         m_devicePixels ? PixelCount::Device : PixelCount::Logical,
-        &m_numberSpans[std::size_t(index)]);
+        controlsOverScale({ u"UnitLabel", m_design.closeButton }),
+        &m_numberBoxes[std::size_t(index)]);
     if (picture.isNull())
         return false;
     // Physical pictures of another ppi than this one's were forgotten with their ppi.
@@ -144,6 +147,19 @@ void Ruler::putPictureOnCanvas()
     coverCutNumber();
 }
 
+// For the window's present size: the unit word and the close button keep their places
+// whatever the size, the lock and the resize box follow the far end.
+QList<QRect> Ruler::controlsOverScale(std::initializer_list<QStringView> names) const
+{
+    const QPoint canvasCorner = m_design.controls.front().design.topLeft();
+    QList<QRect> places;
+    for (const ControlPlace &control : m_design.controls) {
+        if (std::find(names.begin(), names.end(), control.name) != names.end())
+            places.append(placeFor(control, m_design.designSize, size()).translated(-canvasCorner));
+    }
+    return places;
+}
+
 void Ruler::coverCutNumber()
 {
     const int index = unitIndex(m_units);
@@ -152,8 +168,11 @@ void Ruler::coverCutNumber()
     if (!picture.isNull()) {
         const QSize size = picture.deviceIndependentSize().toSize();
         const int band = m_design.lengthOf(size.transposed()) - LongestMark - 1;
-        for (const auto &[start, end] : m_numberSpans[std::size_t(index)]) {
-            if (end > length()) {
+        const QList<QRect> farControls = controlsOverScale({ u"LockCanvas", u"ResizeBox" });
+        for (const QRect &box : m_numberBoxes[std::size_t(index)]) {
+            const int start = m_design.along(box.topLeft());
+            const int end = start + m_design.lengthOf(box.size());
+            if (end > length() || !standsClear(box, farControls)) {
                 cover = orientation() == Orientation::Horizontal
                     ? QRect(start, 0, size.width() - start, band)
                     : QRect(0, start, band, size.height() - start);

@@ -111,14 +111,14 @@ TEST_P(LongRulers, MarksAndNumbersAreRightAtTheFarEnd)
 
     const RulerDesign &design = rulerDesign(Orientation::Horizontal);
     const QRect canvas = design.controls.front().design;
-    QList<std::pair<int, int>> spans;
+    QList<QRect> boxes;
     const QImage picture = scalePicture(u"pixels", Orientation::Horizontal,
         design.pictureSize(canvas.size()), 72, colors, r.ratio, 1.0,
-        r.devicePixels ? PixelCount::Device : PixelCount::Logical, &spans);
+        r.devicePixels ? PixelCount::Device : PixelCount::Logical, {}, &boxes);
     int lastWhole = 0;
-    for (const auto &[start, end] : spans) {
-        if (end <= 4999)
-            lastWhole = end;
+    for (const QRect &box : boxes) {
+        if (box.x() + box.width() <= 4999)
+            lastWhole = box.x() + box.width();
     }
     ASSERT_GT(lastWhole, 4999 - 200) << "no number near the far end";
     // The lock and resize buttons at the far end lie over the canvas.

@@ -126,6 +126,40 @@ TEST_F(RulerUnits, TheLastNumberIsWholeOrAbsent)
     }
 }
 
+// No number runs under the lock or the resize box at the vertical ruler's far end, in any
+// unit and at lengths that bring different numbers there: the pixels around each control
+// hold only the face, up to the marks.
+TEST_F(RulerUnits, NoNumberRunsUnderTheControlsAtTheFarEnd)
+{
+    Ruler &ruler = *host.v;
+    const QColor face = resources::palette::face;
+    for (const int length : { 359, 383, 420 }) {
+        ruler.resize(ruler.width(), length);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ruler.height() == length; }));
+        for (const auto use :
+            { &Ruler::UsePixels, &Ruler::UseInches, &Ruler::UsePicas, &Ruler::UseCm }) {
+            (ruler.*use)();
+            const QImage shot = ruler.grab().toImage();
+            const QRect numbersBand(0, 0, ruler.width() - 8, length);
+            for (const char *name : { "LockCanvas", "ResizeBox" }) {
+                const QRect control
+                    = ruler.findChild<QWidget *>(QString::fromLatin1(name))->geometry();
+                SCOPED_TRACE(testing::Message()
+                    << name << " at length " << length << " in " << ruler.units().toStdString());
+                const QRect around = control.adjusted(-1, -1, 1, 1) & numbersBand;
+                int ink = 0;
+                for (int y = around.top(); y <= around.bottom(); ++y) {
+                    for (int x = around.left(); x <= around.right(); ++x) {
+                        if (!control.contains(x, y))
+                            ink += shot.pixelColor(x, y) == face ? 0 : 1;
+                    }
+                }
+                EXPECT_EQ(ink, 0);
+            }
+        }
+    }
+}
+
 TEST_F(RulerUnits, EachPictureIsBuiltOnceAndReused)
 {
     const int atOpen = host.h->picturesBuilt();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,7 +86,8 @@ constexpr int NumberGap = 3;
 // The numbers at positions given in pixels of which `pixelsPerLogical` make a logical
 // pixel, as many as stand apart.
 void drawNumbers(QImage &picture, const ScaleFrame &frame, const ScaleGeometry &geometry,
-    const ScaleColors &colors, double pixelsPerLogical, QList<std::pair<int, int>> *spans)
+    const ScaleColors &colors, double pixelsPerLogical, const QList<QRect> &keepClear,
+    QList<QRect> *boxes)
 {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -108,13 +110,13 @@ void drawNumbers(QImage &picture, const ScaleFrame &frame, const ScaleGeometry &
         // A number the picture's end would cut is left out whole.
         if ((frame.horizontal() ? origin.x() + width : origin.y()) > frame.length())
             break;
+        const QRect box(origin.x(), origin.y() - metrics.ascent(), width, metrics.ascent());
+        if (!standsClear(box, keepClear))
+            continue;
         painter.setPen(number.dark ? colors.darkTick : colors.tick);
         painter.drawText(origin, number.text);
-        if (spans) {
-            spans->append(frame.horizontal()
-                    ? std::pair { origin.x(), origin.x() + width }
-                    : std::pair { origin.y() - metrics.ascent(), origin.y() });
-        }
+        if (boxes)
+            boxes->append(box);
     }
 }
 
@@ -133,9 +135,16 @@ void drawMarks(QImage &picture, const ScaleFrame &frame, const QList<ScaleMark> 
 
 } // namespace
 
+bool standsClear(const QRect &numberBox, const QList<QRect> &places)
+{
+    const QRect around = numberBox.adjusted(-NumberGap, -NumberGap, NumberGap, NumberGap);
+    return std::none_of(
+        places.begin(), places.end(), [&](const QRect &place) { return around.intersects(place); });
+}
+
 QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, double ppi,
     const ScaleColors &colors, qreal devicePixelRatio, double drawScale, PixelCount pixels,
-    QList<std::pair<int, int>> *numberSpans)
+    const QList<QRect> &keepClear, QList<QRect> *numberBoxes)
 {
     const QSize deviceSize = deviceSizeOf(logicalSize, devicePixelRatio);
     if (deviceSize.isEmpty())
@@ -155,10 +164,10 @@ QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, doubl
     // No number overlaps a mark, so drawing all numbers before all marks looks the same as
     // drawing each number just before its mark, and lets the marks go out in one call.
     picture.setDevicePixelRatio(devicePixelRatio);
-    if (numberSpans)
-        numberSpans->clear();
+    if (numberBoxes)
+        numberBoxes->clear();
     drawNumbers(picture, logicalFrame, geometry, colors, onDevicePixels ? devicePixelRatio : 1.0,
-        numberSpans);
+        keepClear, numberBoxes);
     // Marks are drawn on the device pixels themselves. Scaled by Qt, a logical mark would go
     // wherever its product with the ratio rounds, at 1.25 not always into its own logical
     // pixel; a device-pixel mark scaled down and up again would land one early where the

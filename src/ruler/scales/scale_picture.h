@@ -7,9 +7,8 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QSize>
-
-#include <utility>
 
 struct ScaleColors
 {
@@ -28,8 +27,14 @@ enum class PixelCount { Logical, Device };
 // right edge (vertical). A null image when the picture cannot be created; the caller then
 // keeps the scale it had. A pixel scale that counts device pixels has its marks on the device
 // pixels they count, its mark lengths and numbers at the logical sizes of the other scales.
-// `numberSpans`, where given, receives where each number written lies along the scale, in
-// logical pixels, start and end.
+// `keepClear` holds where controls lie over the picture, in its logical pixels: no number
+// is written on them or next to them. `numberBoxes`, where given, receives the box of each
+// number written, in logical pixels.
 QImage scalePicture(QAnyStringView unit, Orientation o, QSize logicalSize, double ppi,
     const ScaleColors &colors, qreal devicePixelRatio, double drawScale = 1.0,
-    PixelCount pixels = PixelCount::Logical, QList<std::pair<int, int>> *numberSpans = nullptr);
+    PixelCount pixels = PixelCount::Logical, const QList<QRect> &keepClear = {},
+    QList<QRect> *numberBoxes = nullptr);
+
+// Whether a number with the given box stands clear of every place given, by the blank that
+// keeps numbers apart.
+bool standsClear(const QRect &numberBox, const QList<QRect> &places);

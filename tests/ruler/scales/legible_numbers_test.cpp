@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of every scale stand apart at any ratio and resolution: each number the
-// picture shows is whole, as drawText draws it alone, with blank space around it, and no
-// other ink lies among them.
+// picture shows is whole, as drawText draws it alone, with blank space around it, no
+// other ink lies among them, and none lies on or touches the controls over the scale.
 
 #include "desktop/fonts.h"
 #include "ruler/scales/scale_geometry.h"
@@ -22,6 +22,10 @@ const ScaleColors colors { QColor(255, 255, 179), QColor(140, 140, 120), QColor(
 constexpr int Length = 5019;
 constexpr int Depth[] = { 29, 39 }; // across the horizontal and the vertical ruler's picture
 constexpr int TickBand = 8; // logical pixels next to the scale edge, only marks there
+// The unit word and the close button near the scale's start, in the picture's logical
+// pixels: across the whole vertical ruler, above the numbers on the horizontal one.
+const QList<QRect> Controls[] = { { QRect(27, -7, 60, 12), QRect(5, -7, 11, 12) },
+    { QRect(3, 24, 28, 12), QRect(5, 3, 11, 12) } };
 
 struct Scale
 {
@@ -101,8 +105,9 @@ TEST_P(LegibleNumbers, StandWholeAndApart)
 {
     const Scale s = GetParam();
     const QSize logical = horizontal(s) ? QSize(Length, Depth[0]) : QSize(Depth[1], Length);
-    const QImage picture
-        = scalePicture(s.unit, s.orientation, logical, s.ppi, colors, s.ratio, 1.0, s.count);
+    const QList<QRect> &controls = Controls[horizontal(s) ? 0 : 1];
+    const QImage picture = scalePicture(
+        s.unit, s.orientation, logical, s.ppi, colors, s.ratio, 1.0, s.count, controls);
     ASSERT_FALSE(picture.isNull());
     const bool onDevice = s.count == PixelCount::Device && s.unit == units::Pixels;
     const double pixelsPerLogical = onDevice ? s.ratio : 1;
@@ -143,6 +148,22 @@ TEST_P(LegibleNumbers, StandWholeAndApart)
     }
     EXPECT_EQ(stray, 0) << "ink of no whole number, the first at device pixel " << firstStray.x()
                         << ", " << firstStray.y() << "; " << shown.size() << " numbers whole";
+
+    // Nothing on a control or in the device pixel around it.
+    for (const QRect &control : controls) {
+        const QRect around = QRect(QPoint(int(std::floor(control.left() * s.ratio)) - 1,
+                                       int(std::floor(control.top() * s.ratio)) - 1),
+                                 QPoint(int(std::ceil((control.right() + 1) * s.ratio)),
+                                     int(std::ceil((control.bottom() + 1) * s.ratio))))
+            & picture.rect();
+        int ink = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x)
+                ink += picture.pixel(x, y) == colors.background.rgb() ? 0 : 1;
+        }
+        EXPECT_EQ(ink, 0) << "ink on or next to the control at " << control.x() << ", "
+                          << control.y();
+    }
 }
 
 std::vector<Scale> allScales()
