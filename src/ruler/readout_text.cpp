@@ -30,7 +30,9 @@ const ReadoutText::Layout &ReadoutText::laidOut(const QString &text)
         return *known;
     if (m_layouts.size() >= maxRemembered)
         m_layouts.clear();
-    Layout layout { QStaticText(text), narrowedToFit(font(), text, room), room };
+    Layout layout { QStaticText(text), narrowedToFit(font(), text, room), 0, room };
+    const QFontMetricsF metrics(layout.font);
+    layout.textHeight = metrics.ascent() + metrics.descent();
     layout.text.setTextFormat(Qt::PlainText);
     layout.text.prepare(QTransform(), layout.font);
     return *m_layouts.insert(text, layout);
@@ -44,9 +46,7 @@ void ReadoutText::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(layout.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetricsF metrics(layout.font);
-    const qreal top = (height() - (metrics.ascent() + metrics.descent())) / 2;
-    painter.drawStaticText(QPointF(0, top), layout.text);
+    painter.drawStaticText(QPointF(0, (height() - layout.textHeight) / 2), layout.text);
 }
 
 void ReadoutText::changeEvent(QEvent *event)

@@ -33,6 +33,7 @@ private:
     {
         QStaticText text;
         QFont font;
+        qreal textHeight = 0; // ascent and descent, to centre the line
         int room = 0;
     };
     const Layout &laidOut(const QString &text);

@@ -69,6 +69,9 @@ void Ruler::showTick(const TickView &view)
     m_mouseRect->setGeometry(view.box);
     m_mouseLabel->setGeometry(view.label.translated(-view.box.topLeft()));
     m_mouseLabel->setText(view.text);
-    m_mouseTick->show();
-    m_mouseRect->show();
+    // Showing a shown widget still asks the platform for its window state.
+    if (m_mouseTick->isHidden())
+        m_mouseTick->show();
+    if (m_mouseRect->isHidden())
+        m_mouseRect->show();
 }
