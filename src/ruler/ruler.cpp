@@ -20,6 +20,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -194,7 +195,17 @@ QRect Ruler::place() const
 
 QPoint Ruler::moveStart() const
 {
+    if (m_lateReport)
+        return m_unanswered.constLast();
     return placeToMoveFrom(geometry(), place()).topLeft();
+}
+
+void Ruler::windowSystemMoved(QPoint to)
+{
+    const qsizetype answered = m_unanswered.indexOf(to);
+    // A place never asked for, or one refused: the window manager's own.
+    m_lateReport = answered >= 0 && answered < m_unanswered.size() - 1;
+    m_unanswered.remove(0, answered + 1);
 }
 
 void Ruler::followWindowSystem()
@@ -207,8 +218,15 @@ void Ruler::moveTo(QPoint topLeft)
 {
     const QPoint from = moveStart();
     const std::optional<QPoint> device = devicePlaceKept();
-    followWindowSystem();
+    if (m_lateReport)
+        setGeometry(QRect(from, size()));
+    else
+        followWindowSystem();
+    m_lateReport = false;
     move(topLeft);
+    // Refused places repeat while the window manager holds the ruler; each once is enough.
+    m_unanswered.removeAll(topLeft);
+    m_unanswered.append(topLeft);
     if (device)
         placeOnDevicePixel(
             *device + devicepixels::toDevice(topLeft) - devicepixels::toDevice(from));
@@ -332,6 +350,10 @@ bool Ruler::focusNextPrevChild(bool)
 bool Ruler::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Move:
+        if (event->spontaneous())
+            windowSystemMoved(static_cast<QMoveEvent *>(event)->pos());
+        break;
     case QEvent::WindowActivate:
         // Hiding the focused ruler hands the focus to its partner, whose activation arrives
         // late, when Tab may have hidden the partner too; taking it would end the Tab state.

@@ -8,6 +8,7 @@
 #include "ruler/scales/text_widths.h"
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -186,6 +187,8 @@ private:
     // for nothing when it is place(): QWidget would send a resize from a refused place, or
     // drop a move to it.
     void followWindowSystem();
+    // Takes the window system's report of a new place as the answer to a move asked for.
+    void windowSystemMoved(QPoint to);
     // Where placeOnDevicePixel() put the window, while it is still there.
     std::optional<QPoint> devicePlaceKept() const;
 
@@ -202,6 +205,12 @@ private:
     double m_physicalPpi = 0; // of the physical pictures built, 0 before the first
     bool m_devicePixels = false;
     std::optional<QPoint> m_devicePlace; // the last placeOnDevicePixel()
+    // The places moveTo() asked for that the window system has not reported yet, oldest
+    // first. A window manager answers each request in turn, and an answer that comes after
+    // the next request reports a place already left: Qt takes it as the widget's geometry.
+    QList<QPoint> m_unanswered;
+    // The window system's last report was such a late answer.
+    bool m_lateReport = false;
 
     PictureControl *m_ticksCanvas = nullptr;
     PictureControl *m_closeButton = nullptr;
