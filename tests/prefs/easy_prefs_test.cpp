@@ -25,6 +25,13 @@ protected:
     EasyPrefs prefs;
 };
 
+// A rectangle as the file holds it, and as it is read back.
+struct RectCase
+{
+    QByteArray text;
+    QRect rect;
+};
+
 TEST_F(EasyPrefsTest, InitPrefFileUsesTheConfigFolderAndCreatesTheFile)
 {
     prefs.InitPrefFile(u"Linomet Preferences"_s);
@@ -103,11 +110,7 @@ TEST_F(EasyPrefsTest, ReadsValueTextsAsTheirType)
 TEST_F(EasyPrefsTest, ReadsRectFieldsAsIntegers)
 {
     constexpr int pin = (1 << 30) - 1;
-    const struct
-    {
-        QByteArray text;
-        QRect rect;
-    } cases[] = {
+    const RectCase cases[] = {
         { "10,20,300,40", QRect(10, 20, 300, 40) },
         { "60,40,599,39", QRect(60, 40, 599, 39) },
         { "-1200,-5,800,39", QRect(-1200, -5, 800, 39) },
@@ -134,11 +137,7 @@ TEST_F(EasyPrefsTest, ASavedPlaceIsReadOnlyWhenItIsFourNumbers)
 {
     const QRect first(60, 40, 599, 39);
     constexpr int pin = (1 << 30) - 1;
-    const struct
-    {
-        QByteArray text;
-        QRect rect;
-    } cases[] = {
+    const RectCase cases[] = {
         { "10,20,300,40", QRect(10, 20, 300, 40) },
         { " -1200, -5 ,800,39", QRect(-1200, -5, 800, 39) },
         { "1.9,-2.5,3.,4", QRect(1, -2, 3, 4) },
