@@ -94,6 +94,14 @@ QPoint toDevice(QPoint logical)
     return origin + QPoint(int(std::lround(offset.x() * r)), int(std::lround(offset.y() * r)));
 }
 
+bool withinALogicalPixel(QPoint device, QPoint logical)
+{
+    const QScreen *screen = screenAt(device);
+    const double r = screen ? usableRatio(screen->devicePixelRatio()) : 1;
+    const QPoint apart = toDevice(logical) - device;
+    return std::abs(apart.x()) < r && std::abs(apart.y()) < r;
+}
+
 QRect toDevice(const QRect &logical, double ratio)
 {
     const double r = usableRatio(ratio);

@@ -37,6 +37,9 @@ QPoint toLogical(QPoint device);
 // A logical point of the desktop on the device pixels, where Qt puts it (rounded): all that
 // can be known where the window system tells only logical positions.
 QPoint toDevice(QPoint logical);
+// Whether a device point lies less than a logical pixel from where Qt puts that logical point
+// on each axis: whether the two may tell the same place of a window.
+bool withinALogicalPixel(QPoint device, QPoint logical);
 // A window's logical place, its size at its own ratio.
 QRect toDevice(const QRect &logical, double ratio);
 

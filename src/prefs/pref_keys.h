@@ -39,6 +39,10 @@ inline constexpr PrefKey<bool> DevicePixels { u"DevicePixels", false };
 // named array in a constant expression, and Qt 6.4 makes no constant QAnyStringView of a view.
 inline constexpr BoundsKey HRuler { u"hRuler" };
 inline constexpr BoundsKey VRuler { u"vRuler" };
+// Each ruler's bounds in the window system's device pixels, where it may stand between Qt's
+// logical pixels (aligned at the pointer on a scaled screen).
+inline constexpr BoundsKey HRulerOnDevice { u"hRulerDeviceBounds" };
+inline constexpr BoundsKey VRulerOnDevice { u"vRulerDeviceBounds" };
 inline constexpr PrefKey<QAnyStringView> FrontMost { u"frontmost", u"hRuler" };
 inline constexpr PrefKey<int> HAlpha { u"hAlpha", 90 };
 inline constexpr PrefKey<int> VAlpha { u"vAlpha", 90 };

@@ -158,6 +158,8 @@ void Ruler::open()
     SetAlpha(prefs.get(m_design.alphaKey));
     // A saved place that no screen shows any more would leave a ruler nobody can reach.
     setGeometry(savedPlace(prefs, m_design.bounds, firstPlace(), minimumSize(), maximumSize()));
+    if (const QRect device = prefs.get(m_design.deviceBounds, {}); !device.isNull())
+        m_savedDevicePlace = device.topLeft();
     CheckUnits(prefs.get(m_design.unitsKey));
     showMenuCaption();
     setCursor(resources::cursor(u"CursorHand"));
@@ -266,6 +268,22 @@ void Ruler::storeSettings()
     prefs.set(m_design.alphaKey, m_alpha);
     prefs.set(m_design.visibleKey, isVisible());
     prefs.set(m_design.bounds, place());
+    const std::optional<QPoint> device
+        = m_savedDevicePlace ? m_savedDevicePlace : devicePlaceKept();
+    prefs.set(m_design.deviceBounds,
+        device ? std::optional(QRect(*device, deviceGeometry().size())) : std::nullopt);
+}
+
+void Ruler::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (!visible || !m_savedDevicePlace)
+        return;
+    const QPoint saved = *std::exchange(m_savedDevicePlace, std::nullopt);
+    // Only where the saved bounds put the ruler: it may have moved since, or the bounds were
+    // saved by a version that knew no device place.
+    if (devicepixels::withinALogicalPixel(saved, geometry().topLeft()))
+        placeOnDevicePixel(saved);
 }
 
 void Ruler::closeEvent(QCloseEvent *event)

@@ -42,6 +42,8 @@ public:
 
     // Reads the saved transparency, bounds and unit; runs once, right after creation.
     void open();
+    // A saved place between Qt's logical pixels is taken at the first show.
+    void setVisible(bool visible) override;
     // Stores transparency, visibility and bounds, as closing does, without closing.
     void storeSettings();
     // Back where a first start puts it, on the primary screen, keeping its length.
@@ -205,6 +207,7 @@ private:
     double m_physicalPpi = 0; // of the physical pictures built, 0 before the first
     bool m_devicePixels = false;
     std::optional<QPoint> m_devicePlace; // the last placeOnDevicePixel()
+    std::optional<QPoint> m_savedDevicePlace; // until the first show
     // The places moveTo() asked for that the window system has not reported yet, oldest
     // first. A window manager answers each request in turn, and an answer that comes after
     // the next request reports a place already left: Qt takes it as the widget's geometry.

@@ -18,6 +18,7 @@ constexpr Qt::Edges none = {};
 const RulerDesign horizontal {
     Orientation::Horizontal,
     prefkeys::HRuler,
+    prefkeys::HRulerOnDevice,
     { 599, 39 },
     { 199, 39 },
     { 4999, 39 },
@@ -49,6 +50,7 @@ const RulerDesign horizontal {
 const RulerDesign vertical {
     Orientation::Vertical,
     prefkeys::VRuler,
+    prefkeys::VRulerOnDevice,
     { 39, 359 },
     { 39, 199 },
     { 39, 4999 },

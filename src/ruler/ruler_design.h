@@ -27,6 +27,7 @@ struct RulerDesign
     // The ruler's identity: its saved bounds' key is also its window title and object name,
     // and what "frontmost" names it by.
     BoundsKey bounds;
+    BoundsKey deviceBounds;
     QSize designSize;
     QSize minimumSize;
     QSize maximumSize;

@@ -269,6 +269,29 @@ TEST_P(AlignAtPointer, PutsTheZeroEndsOnTheDevicePixelsBesideThePointer)
         << " moved to " << shown(session.bounds(h));
 }
 
+// Quitting keeps aligned places to the device pixel, also between Qt's logical pixels: the
+// next start shows both rulers exactly where they were.
+TEST_P(AlignAtPointer, AnAlignedPlaceComesBackAfterARestart)
+{
+    const QPoint pointer(501, 303);
+    desktop::movePointer(session.x(), pointer);
+    session.xdotool({ u"key"_s, u"--clearmodifiers"_s, u"ctrl+o"_s });
+    ASSERT_TRUE(settlesWith(h, pointer + QPoint(1, -1), false)) << shown(session.bounds(h));
+    ASSERT_TRUE(settlesWith(v, pointer + QPoint(-1, 1), true)) << shown(session.bounds(v));
+    const QRect hAligned = session.bounds(h);
+    const QRect vAligned = session.bounds(v);
+    session.quit(process);
+
+    process = session.launch();
+    std::tie(h, v) = session.waitForRulers();
+    ASSERT_FALSE(h.isEmpty());
+    ASSERT_FALSE(v.isEmpty());
+    EXPECT_TRUE(session.settlesAt(h, hAligned))
+        << shown(hAligned) << " came back at " << shown(session.bounds(h));
+    EXPECT_TRUE(session.settlesAt(v, vAligned))
+        << shown(vAligned) << " came back at " << shown(session.bounds(v));
+}
+
 INSTANTIATE_TEST_SUITE_P(, AlignAtPointer,
     testing::Values(
         Alignment { 2, WM::None }, Alignment { 1.25, WM::None }, Alignment { 2, WM::Openbox }),

@@ -97,6 +97,9 @@ TEST(DevicePixels, OnAnUnscaledScreenDeviceAndLogicalPointsAreTheSame)
     EXPECT_EQ(devicepixels::screenAt(QPoint(-500, 5)), screen); // the nearest
     EXPECT_EQ(devicepixels::toLogical(QPoint(321, 17)), QPoint(321, 17));
     EXPECT_EQ(devicepixels::toDevice(QPoint(321, 17)), QPoint(321, 17));
+    EXPECT_TRUE(devicepixels::withinALogicalPixel(QPoint(321, 17), QPoint(321, 17)));
+    EXPECT_FALSE(devicepixels::withinALogicalPixel(QPoint(322, 17), QPoint(321, 17)));
+    EXPECT_FALSE(devicepixels::withinALogicalPixel(QPoint(321, 16), QPoint(321, 17)));
 }
 
 } // namespace
