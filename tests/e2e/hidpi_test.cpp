@@ -174,6 +174,49 @@ TEST_P(HiDpi, EachDevicePixelStepMovesTheReadingAndTheTickWithThePointer)
     }
 }
 
+// The read-out box's border is a logical pixel's worth of whole device pixels on all four
+// sides, also where a logical pixel's edges fall inside device pixels, wherever the box is.
+TEST_P(HiDpi, TheReadOutBoxHasAsThickABorderOnEverySide)
+{
+    const double f = GetParam().factor;
+    const QRect bounds = session.bounds(h);
+    const int expected = std::max(1, int(std::lround(f)));
+    for (int offset = 300; offset < 305; ++offset) {
+        SCOPED_TRACE(testing::Message() << "pointer at device pixel " << offset << " of the ruler");
+        const QPoint pointer(bounds.left() + offset, session.bounds(v).bottom() + 10);
+        desktop::movePointer(session.x(), pointer);
+        // The box stands in the band above the scale, beside the tick line.
+        const QRect band(pointer.x() - 2, bounds.top(), int(60 * f), int(18 * f));
+        QRect box;
+        QImage shot;
+        EXPECT_TRUE(desktop::eventually([&] {
+            shot = screen::grab(session.x());
+            if (screen::tickLines(shot, bounds, Orientation::Horizontal).value(0) < offset - 2)
+                return false;
+            box = {};
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                for (int x = band.left(); x <= band.right(); ++x) {
+                    if (screen::at(shot, { x, y }) == resources::palette::border)
+                        box |= QRect(x, y, 1, 1);
+                }
+            }
+            return box.width() > 20 && box.height() > 10;
+        })) << "no read-out box beside the pointer";
+        // From each side's middle inwards.
+        const auto thickness = [&](QPoint from, QPoint step) {
+            int count = 0;
+            for (QPoint at = from; screen::at(shot, at) == resources::palette::border; at += step)
+                ++count;
+            return count;
+        };
+        const QPoint middle = box.center();
+        EXPECT_EQ(thickness({ box.left(), middle.y() }, { 1, 0 }), expected) << "left";
+        EXPECT_EQ(thickness({ box.right(), middle.y() }, { -1, 0 }), expected) << "right";
+        EXPECT_EQ(thickness({ middle.x(), box.top() }, { 0, 1 }), expected) << "top";
+        EXPECT_EQ(thickness({ middle.x(), box.bottom() }, { 0, -1 }), expected) << "bottom";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, HiDpi,
     testing::Values(Scaling { 2, false }, Scaling { 2, true }, Scaling { 1.5, false },
         Scaling { 1.5, true }, Scaling { 1.25, false }, Scaling { 1.25, true }),
