@@ -162,10 +162,12 @@ protected:
         // The pointer past both rulers' ends, where no tick line covers a mark.
         const double right = GetParam().right;
         desktop::movePointer(session.x(), { 1280 + int(1280 * right) - 1, int(800 * right) - 1 });
-        const QRect bounds = session.bounds(ruler);
-        const QList<ScaleMark> drawn = drawnMarks(o, bounds, ratio);
+        // The bounds read afresh each time: a window manager may still be moving the ruler.
+        QList<ScaleMark> drawn;
         QList<ScaleMark> shown;
         const bool same = desktop::eventually([&] {
+            const QRect bounds = session.bounds(ruler);
+            drawn = drawnMarks(o, bounds, ratio);
             shown = screen::marks(screen::grab(session.x()), bounds, o);
             return shown == drawn;
         });
