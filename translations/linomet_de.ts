@@ -29,6 +29,19 @@ Mit 0 wird die Transparenz 100 %.</translation>
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <location filename="../src/app/app.cpp" line="+244" />
+        <source>Linomet cannot save your settings.</source>
+        <translation>Linomet kann Ihre Einstellungen nicht speichern.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>They belong in &quot;%1&quot;. What you change is lost when Linomet quits, unless the file can be written by then.</source>
+        <translation>Sie gehören in „%1“. Was Sie ändern, geht beim Beenden von Linomet verloren, wenn die Datei bis dahin nicht geschrieben werden kann.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/app/command_line.cpp" line="+51" />

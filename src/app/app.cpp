@@ -16,7 +16,9 @@
 #include "tracking/timer_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
@@ -93,7 +95,10 @@ App::App(std::unique_ptr<Platform> platform, QObject *parent)
 
     m_autosave.setSingleShot(true);
     m_autosave.setInterval(autosaveDelayMs());
-    connect(&m_autosave, &QTimer::timeout, this, &App::saveSettings);
+    connect(&m_autosave, &QTimer::timeout, this, [this] {
+        if (!saveSettings())
+            tellSettingsNotSaved();
+    });
     connect(m_prefs.get(), &EasyPrefs::changed, this, &App::settingsTouched);
     for (QStringView mark : { MenuItem::OptionsShowMousePosition, MenuItem::OptionsGroupRulers })
         connect(m_menu->item(mark), &QAction::toggled, this, &App::settingsTouched);
@@ -227,6 +232,27 @@ bool App::saveSettings()
     const bool written = m_prefs->WritePrefsFile();
     m_saving = false;
     return written;
+}
+
+void App::tellSettingsNotSaved()
+{
+    // Once a run: a message at every change would be in the way, and one says what there is
+    // to say. Not modal: the rulers go on working.
+    if (std::exchange(m_toldNotSaved, true))
+        return;
+    auto *message = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+        tr("Linomet cannot save your settings."), QMessageBox::Ok);
+    message->setObjectName(u"SettingsNotSaved"_s);
+    message->setInformativeText(tr("They belong in \"%1\". What you change is lost when "
+                                   "Linomet quits, unless the file can be written by then.")
+                                    .arg(QDir::toNativeSeparators(m_prefs->filePath())));
+    // In the words the file system gave, as the line on the terminal has them.
+    message->setDetailedText(m_prefs->notWrittenReason());
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setWindowModality(Qt::NonModal);
+    // A key typed to the message is not a ruler command.
+    setTakesKeys(*message, true);
+    message->show();
 }
 
 void App::quit()

@@ -159,6 +159,8 @@ protected:
 private:
     void storeSettings();
     void settingsTouched();
+    // Says that the preference file cannot be written, and why.
+    void tellSettingsNotSaved();
     void watch(QWidget *window);
     void restoreScreenOptions();
     void applyScreenOptions(Ruler &ruler) const;
@@ -201,6 +203,7 @@ private:
     bool m_closing = false;
     bool m_opening = false; // Open() runs
     bool m_saving = false;
+    bool m_toldNotSaved = false;
     QTimer m_autosave;
     QTimer m_tipsAfterRulers;
 };

@@ -195,8 +195,11 @@ bool EasyPrefs::WritePrefsFile()
         return false;
     }
     // Said once, when it was read.
-    if (!m_unreadable.isEmpty())
+    if (!m_unreadable.isEmpty()) {
+        m_notWritten
+            = u"the file could not be read (%1), so it is kept as it is"_s.arg(m_unreadable);
         return false;
+    }
     const QString folder = QFileInfo(prefFile).absolutePath();
     if (!QDir().mkpath(folder)) {
         warnNotWritten(u"cannot create the folder \"%1\""_s.arg(QDir::toNativeSeparators(folder)));
@@ -205,11 +208,14 @@ bool EasyPrefs::WritePrefsFile()
     const QString failure = prefs::replaceFile(prefFile, fileContents());
     if (!failure.isEmpty())
         warnNotWritten(failure);
+    else
+        m_notWritten.clear();
     return failure.isEmpty();
 }
 
-void EasyPrefs::warnNotWritten(const QString &reason) const
+void EasyPrefs::warnNotWritten(const QString &reason)
 {
+    m_notWritten = reason;
     qWarning().noquote() << u"Linomet: preferences not written to \"%1\": %2"_s.arg(
         QDir::toNativeSeparators(prefFile), reason);
 }

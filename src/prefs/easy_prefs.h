@@ -78,6 +78,8 @@ public:
     // the file and the reason and returns false; so does a file that could not be read,
     // having said so when it was read.
     bool WritePrefsFile();
+    // Why the last WritePrefsFile() wrote nothing; empty once one succeeded.
+    QString notWrittenReason() const { return m_notWritten; }
     // The bytes WritePrefsFile writes.
     QByteArray fileContents() const;
 
@@ -87,10 +89,11 @@ Q_SIGNALS:
 
 private:
     qsizetype indexOf(QAnyStringView name) const;
-    void warnNotWritten(const QString &reason) const;
+    void warnNotWritten(const QString &reason);
 
     QString prefFile;
     prefs::PrefList m_list;
     // Why the existing file could not be read; while set, the file is never replaced.
     QString m_unreadable;
+    QString m_notWritten;
 };

@@ -5,6 +5,7 @@
 #include "ruler/picture_control.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScopeGuard>
 
@@ -145,6 +146,47 @@ TEST_F(AppStartup, TheAutosaveDelayComesFromTheEnvironment)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return storedValue(u"hRuler"_s) == u"123,45,599,39"_s; }, 1000))
         << "written within a second, not after two";
+}
+
+// Settings that cannot be written are told once, by a message that names the file and the
+// reason, while the rulers go on working.
+TEST_F(AppStartup, SettingsThatCannotBeSavedAreToldOnce)
+{
+    const auto unset = qScopeGuard([] { qunsetenv("LINOMET_AUTOSAVE_MS"); });
+    qputenv("LINOMET_AUTOSAVE_MS", "20");
+    // The configuration folder lies inside a file: it can never be made.
+    QFile blocker(configDir.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", configDir.filePath(u"blocker/config"_s).toLocal8Bit());
+    start();
+    const auto shownMessages = [] {
+        QList<QMessageBox *> shown;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *message = qobject_cast<QMessageBox *>(window);
+                message && message->isVisible() && message->objectName() == u"SettingsNotSaved"_s)
+                shown.append(message);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(shownMessages().isEmpty()) << "nothing was to be saved yet";
+
+    app->hRuler()->move(123, 45);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownMessages().isEmpty(); }, 2000));
+    const QMessageBox &message = *shownMessages().front();
+    EXPECT_TRUE(message.informativeText().contains(
+        configDir.filePath(u"blocker/config/Linomet Preferences"_s)))
+        << qPrintable(message.informativeText());
+    EXPECT_TRUE(message.detailedText().contains(u"cannot create the folder"_s))
+        << qPrintable(message.detailedText());
+    EXPECT_TRUE(app->hRuler()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return message.isActiveWindow(); }, 1000));
+    EXPECT_FALSE(app->keyListening()) << "the rulers' single keys do not act while it is in front";
+    shownMessages().front()->close();
+
+    app->hRuler()->move(124, 45);
+    QTest::qWait(200);
+    EXPECT_TRUE(shownMessages().isEmpty()) << "said once a run";
 }
 
 } // namespace
