@@ -268,8 +268,10 @@ void Ruler::storeSettings()
     prefs.set(m_design.alphaKey, m_alpha);
     prefs.set(m_design.visibleKey, isVisible());
     prefs.set(m_design.bounds, place());
-    const std::optional<QPoint> device
-        = m_savedDevicePlace ? m_savedDevicePlace : devicePlaceKept();
+    // Only where the bounds alone would put it elsewhere: between Qt's logical pixels.
+    std::optional<QPoint> device = m_savedDevicePlace ? m_savedDevicePlace : devicePlaceKept();
+    if (device == devicepixels::toDevice(place().topLeft()))
+        device.reset();
     prefs.set(m_design.deviceBounds,
         device ? std::optional(QRect(*device, deviceGeometry().size())) : std::nullopt);
 }
