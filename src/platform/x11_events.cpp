@@ -159,10 +159,11 @@ void X11Events::setKeysWanted(bool wanted)
 
 void X11Events::setHeld(bool held)
 {
-    m_held = held;
+    const bool wasHeld = std::exchange(m_held, held);
     // While held the socket fills unread, and the program sleeps through the motion.
     m_ownReadable->setEnabled(!held && !xcb_connection_has_error(m_own));
-    if (!held)
+    // Unheld, the socket announces what it gets.
+    if (wasHeld && !held)
         readOwnEvents();
 }
 

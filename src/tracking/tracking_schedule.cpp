@@ -75,6 +75,14 @@ void TrackingSchedule::stop()
 
 void TrackingSchedule::check()
 {
+    if (m_stopped)
+        return;
+    // With nothing else waiting the check runs at once: this is all a still pointer costs.
+    if (!m_soon.isActive()) {
+        m_pending |= Work::Pointer;
+        runPending();
+        return;
+    }
     // Unlike an announcement, the check tells of no motion that goes on: it starts no gap.
     const bool announced = m_announced;
     request(Work::Pointer);
