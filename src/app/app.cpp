@@ -263,6 +263,7 @@ void App::quit()
         m_timerWindow->stop();
     m_autosave.stop();
     saveSettings();
+    Q_EMIT quitting();
     m_closing = true;
     m_rulers->close();
     for (QWidget *window : std::initializer_list<QWidget *> { m_tipsWindow.data(),

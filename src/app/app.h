@@ -153,6 +153,10 @@ public:
 
     Platform &platform() override { return *m_platform; }
 
+Q_SIGNALS:
+    // Quitting has written the settings for the last time; the windows close next.
+    void quitting();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

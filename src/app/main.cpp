@@ -68,6 +68,8 @@ int main(int argc, char **argv)
         &instance, &SingleInstance::activationRequested, &app, &App::activateFromOutside);
     QObject::connect(&instance, &SingleInstance::resetPlacesRequested, &app, &App::resetPlaces);
     QObject::connect(&instance, &SingleInstance::measureRequested, &app, &App::toggleMeasureMode);
+    // A launch from then on would hand over to an instance that is going.
+    QObject::connect(&app, &App::quitting, &instance, &SingleInstance::stopListening);
     QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &App::quit);
     app.Open();

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -308,6 +309,16 @@ SingleInstance::Launch SingleInstance::handOverToRunning(Request request)
     m_notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::acceptClients);
     return Launch::First;
+}
+
+void SingleInstance::stopListening()
+{
+    if (m_listener < 0)
+        return;
+    delete std::exchange(m_notifier, nullptr);
+    ::unlink(QFile::encodeName(m_name).constData());
+    // Those still in the queue read a reset, not an answer.
+    ::close(std::exchange(m_listener, -1));
 }
 
 void SingleInstance::acceptClients()

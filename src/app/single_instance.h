@@ -32,6 +32,10 @@ public:
     ~SingleInstance() override;
 
     Launch handOverToRunning(Request request = Request::Activate);
+    // Later launches start an instance of their own: this one is quitting, its settings
+    // written for the last time. A launch waiting to be answered is turned away, and starts
+    // its own too, rather than being told that a closing instance came forward.
+    void stopListening();
 
     // Empty when no private folder could be made.
     QString serverName() const { return m_name; }

@@ -148,6 +148,23 @@ TEST_F(AppStartup, TheAutosaveDelayComesFromTheEnvironment)
         << "written within a second, not after two";
 }
 
+// Quitting says so once the file holds everything, so that a launch from then on, which
+// starts an instance of its own, reads what this one leaves.
+TEST_F(AppStartup, QuittingIsToldOnceTheSettingsAreWritten)
+{
+    start();
+    app->hRuler()->move(123, 45);
+    QString stored;
+    int told = 0;
+    QObject::connect(app.get(), &App::quitting, [&] {
+        ++told;
+        stored = storedValue(u"hRuler"_s);
+    });
+    app->quit();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(stored, u"123,45,599,39"_s);
+}
+
 // Settings that cannot be written are told once, by a message that names the file and the
 // reason, while the rulers go on working.
 TEST_F(AppStartup, SettingsThatCannotBeSavedAreToldOnce)

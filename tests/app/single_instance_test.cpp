@@ -273,6 +273,62 @@ TEST_F(SingleInstanceTest, StoppedInstanceNeverHangsALaunch)
     waitpid(first, nullptr, 0);
 }
 
+// A launch while the instance quits starts one of its own, rather than handing over to an
+// instance that is going; and the going one leaves the new one's socket alone.
+TEST_F(SingleInstanceTest, ALaunchWhileTheInstanceQuitsStartsItsOwn)
+{
+    int toFirst[2];
+    int fromFirst[2];
+    ASSERT_EQ(pipe(toFirst), 0);
+    ASSERT_EQ(pipe(fromFirst), 0);
+    const auto say = [](int fd, char what) { return write(fd, &what, 1) == 1; };
+    const auto heard = [](int fd) {
+        char what = 0;
+        return read(fd, &what, 1) == 1 ? what : '?';
+    };
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        {
+            SingleInstance instance;
+            say(fromFirst[1],
+                instance.handOverToRunning() == SingleInstance::Launch::First ? 'y' : 'n');
+            heard(toFirst[0]); // quit
+            instance.stopListening();
+            say(fromFirst[1], 's');
+            heard(toFirst[0]); // end
+        }
+        say(fromFirst[1], 'e');
+        _exit(0);
+    }
+    ASSERT_EQ(heard(fromFirst[0]), 'y');
+    const QString name = SingleInstance().serverName();
+    // A launch that came just before the quit and waits, unanswered, in the queue.
+    const int waiting = connectTo(name);
+    ASSERT_GE(waiting, 0);
+    ASSERT_EQ(send(waiting, "activate\n", 9, MSG_NOSIGNAL), 9);
+
+    ASSERT_TRUE(say(toFirst[1], 'q'));
+    ASSERT_EQ(heard(fromFirst[0]), 's');
+    // Turned away: an end of the stream would read as an answer.
+    char byte = 0;
+    const ssize_t got = recv(waiting, &byte, 1, 0);
+    const int error = errno;
+    EXPECT_TRUE(got < 0 && error == ECONNRESET) << "got " << got << ", " << std::strerror(error);
+    close(waiting);
+    SingleInstance next;
+    EXPECT_EQ(next.handOverToRunning(), SingleInstance::Launch::First);
+
+    ASSERT_TRUE(say(toFirst[1], 'e'));
+    EXPECT_EQ(heard(fromFirst[0]), 'e');
+    waitpid(first, nullptr, 0);
+    const int later = connectTo(name);
+    EXPECT_GE(later, 0) << "the old instance took the new one's socket with it";
+    close(later);
+    for (int fd : { toFirst[0], toFirst[1], fromFirst[0], fromFirst[1] })
+        close(fd);
+}
+
 // Launches that connect and say nothing neither delay a real request nor stay for long.
 TEST_F(SingleInstanceTest, IdleClientsDelayNothing)
 {
