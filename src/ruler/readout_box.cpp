@@ -36,16 +36,17 @@ void ReadoutBox::paintEvent(QPaintEvent *)
     // The border lies on whole device pixels, a logical pixel's worth of them on every side: at
     // a fractional ratio a logical pixel's edges fall inside device pixels, and a line drawn
     // along them may come out on two of them, or on none.
-    const QTransform toLogical = painter.deviceTransform().inverted();
-    const QRect box
-        = devicePixelsOf(painter.deviceTransform().map(QPointF()), size(), devicePixelRatioF());
-    const int width = std::max(1, int(std::lround(devicePixelRatioF())));
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = devicePixelRatioF();
+    const QRect box = devicePixelsOf(toDevice.map(QPointF()), size(), ratio);
+    const int width = std::max(1, int(std::lround(ratio)));
     const QRect edges[] = {
         { box.left(), box.top(), box.width(), width },
         { box.left(), box.bottom() + 1 - width, box.width(), width },
         { box.left(), box.top(), width, box.height() },
         { box.right() + 1 - width, box.top(), width, box.height() },
     };
+    const QTransform toLogical = toDevice.inverted();
     for (const QRect &edge : edges)
         painter.fillRect(toLogical.mapRect(QRectF(edge)), resources::palette::border);
 }
